@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/files.h"
+
+namespace starpath {
+
+// Two lower-case digits per byte.
+std::string ToHex(std::string_view bytes);
+
+std::string ToBase64(std::string_view bytes);
+// Throws std::invalid_argument for anything but Base64.
+Bytes FromBase64(std::string_view text);
+
+// Digests are in lower-case hexadecimal.
+std::string Md5(std::string_view bytes);
+// Throws FileError.
+std::string Md5OfFile(const fs::path& path);
+
+// AES-256 in ECB mode with PKCS7 padding. Both throw std::invalid_argument for a key that is not 32
+// bytes long; decrypting also for data that was not encrypted with the key.
+Bytes EncryptAesEcb(std::string_view key, std::string_view plain);
+Bytes DecryptAesEcb(std::string_view key, std::string_view cipher);
+
+}  // namespace starpath

@@ -1,0 +1,24 @@
+#include "content/bakery.h"
+
+namespace starpath {
+
+Bakery::Bakery() {
+  CreateFolders(folder_ / "content");
+  fs::copy(fs::path(STARPATH_CONTENT_DIR) / "lib", folder_ / "content/lib", fs::copy_options::recursive);
+}
+
+bake::BakeReport Bakery::Bake(const std::string& description) {
+  WriteFile(folder_ / "content/sample.lua", description);
+  return bake::Bake({.content = folder_ / "content", .out = folder_ / "out", .cache = folder_ / "cache"});
+}
+
+std::string Bakery::Fault(const std::string& description) {
+  try {
+    Bake(description);
+    return "";
+  } catch (const bake::BakeError& error) {
+    return error.what();
+  }
+}
+
+}  // namespace starpath

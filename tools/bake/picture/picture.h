@@ -1,0 +1,9 @@
+#pragma once
+
+#include "bake/recipe.h"
+
+namespace starpath::bake {
+
+Bytes MakePicture(const Recipe& recipe);
+
+}  // namespace starpath::bake

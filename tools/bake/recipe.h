@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+
+namespace starpath::bake {
+
+// One asset that the content asks for through `bake.asset{kind = ..., path = ..., ...}`.
+struct Recipe {
+  std::string kind;
+  std::string path;  // Of the file to make, with its extension.
+  std::string at;    // The file and line of the description.
+  Json details;      // All other keys of the table.
+};
+
+// A fault in the content. Its message has one line per fault, each starting with file and line.
+struct BakeError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// Runs every Lua description below the folder, except the level scripts, and returns what they ask for.
+std::vector<Recipe> RunDescriptions(const fs::path& content);
+
+}  // namespace starpath::bake
