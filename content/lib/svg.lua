@@ -13,6 +13,9 @@ local svg = {}
 local Gradient = {}
 local NOTO_SIDE = 128
 local EVERYWHERE = 'filterUnits="userSpaceOnUse" x="-4096" y="-4096" width="8192" height="8192"'
+-- Spelt out, because the painter does not know feDropShadow.
+local DROP_SHADOW = '<feOffset result="shape"/><feGaussianBlur stdDeviation="%s"/><feOffset dx="%s" dy="%s" result="cast"/>'
+  .. '<feFlood flood-color="%s" flood-opacity="%s"/><feComposite in2="cast" operator="in"/><feComposite in="shape"/>'
 
 -- Like string.format, with every "%s" taking a number or a text.
 local function format(pattern, ...)
@@ -59,8 +62,8 @@ local function filter(style, definitions)
   local effects = style.blur and format('<feGaussianBlur stdDeviation="%s"/>', style.blur) or ""
   local shadow = style.shadow
   if shadow then
-    effects = effects .. format('<feDropShadow dx="%s" dy="%s" stdDeviation="%s" flood-color="%s" flood-opacity="%s"/>',
-      shadow.x or 0, shadow.y or 4, shadow.blur or 4, colour(shadow.colour or palette.shadow), shadow.opacity or 0.25)
+    effects = effects .. format(DROP_SHADOW, shadow.blur or 4, shadow.x or 0, shadow.y or 4,
+      colour(shadow.colour or palette.shadow), shadow.opacity or 0.25)
   end
   return define(definitions, "filter", EVERYWHERE .. ' color-interpolation-filters="sRGB"', effects)
 end

@@ -57,6 +57,18 @@ TEST(Picture, IsPaintedAtItsDensityAroundItsOrigin) {
   EXPECT_EQ(Png(bakery.Resources() / "plain.png").width, 8);
 }
 
+TEST(Picture, ShadowFallsBehindItsShape) {
+  Bakery bakery;
+  bakery.Bake(kImports + R"(
+    local shadow = { x = 0, y = 20, blur = 1, colour = "#0000ff", opacity = 0.2 }
+    picture.draw("a", { size = { 40, 60 }, density = 1,
+      svg.rect(0, 0, 40, 30, 0, { fill = "#ff0000", shadow = shadow }) }))");
+
+  const Png png(bakery.Resources() / "a.png");
+  EXPECT_EQ(png.At(20, 25), "ff0000ff");
+  EXPECT_EQ(png.At(20, 40), "0000ff33");
+}
+
 TEST(Picture, RecolouringOneIconLeavesItsTwinAlone) {
   Bakery bakery;
   // This face is filled with a gradient, which its copies would share if their ids were the same.
