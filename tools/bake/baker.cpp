@@ -11,6 +11,7 @@
 #include "bake/documents.h"
 #include "bake/picture/picture.h"
 #include "bake/sound/sound.h"
+#include "engine/assets/assets.h"
 #include "engine/base/crypto.h"
 
 namespace starpath::bake {
@@ -73,7 +74,7 @@ void CheckPaths(const std::vector<Recipe>& recipes) {
   std::map<std::string, std::string> places;
   ForEach(recipes, [&](const Recipe& recipe) {
     const fs::path path = recipe.path;
-    if (path.is_absolute() || path != path.lexically_normal() || recipe.path.starts_with("..")) {
+    if (!StaysInside(recipe.path) || path != path.lexically_normal()) {
       throw std::runtime_error("the path must be plain and relative");
     }
     const auto [first, isNew] = places.emplace(recipe.path, recipe.at);
@@ -147,7 +148,9 @@ BakeReport Bake(const BakeOptions& options) {
   });
   RemoveOtherFiles(resources, written);
 
-  ForEach(recipes, [&](const Recipe& recipe) { CheckDocument(recipe, resources); });
+  Assets::UnmountAll();
+  Assets::Mount(OpenFolder(resources));
+  ForEach(recipes, CheckDocument);
   return {.assets = static_cast<int>(recipes.size()), .made = made};
 }
 

@@ -11,7 +11,8 @@ namespace starpath::bake {
 Bytes WriteDocument(const Recipe& recipe);
 
 // Reads the document with the engine's own loader, and throws for whatever that rejects: an unknown
-// class, field, handler, object or asset. Does nothing for a recipe that is no document.
-void CheckDocument(const Recipe& recipe, const fs::path& resources);
+// class, field, handler, object or asset. Assets are those that are mounted.
+// Does nothing for a recipe that is no document.
+void CheckDocument(const Recipe& recipe);
 
 }  // namespace starpath::bake

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -63,6 +64,11 @@ void OutputFile::Sync() {
 
 void OutputFile::Close() {
   if (close(std::exchange(descriptor_, -1)) != 0) throw FileError("write", path_, errno);
+}
+
+bool StaysInside(std::string_view name) {
+  const fs::path path(name);
+  return path.is_relative() && name.find('\0') == name.npos && std::ranges::count(path, "..") == 0;
 }
 
 void ReadFileInBlocks(const fs::path& path, const std::function<void(std::string_view)>& take) {

@@ -43,6 +43,9 @@ class OutputFile {
   int descriptor_;
 };
 
+// Whether a name from outside, put after a folder, names something below that folder.
+bool StaysInside(std::string_view name);
+
 // All of these throw FileError.
 
 Bytes ReadFile(const fs::path& path);

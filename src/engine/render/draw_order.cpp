@@ -1,0 +1,149 @@
+#include "engine/render/draw_order.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/render/camera.h"
+
+namespace starpath {
+namespace {
+
+struct Step {
+  Drawable* drawable;  // Null for the end of a clip.
+  float opacity;
+};
+
+// What takes one place in the sorting order: a group, or a drawable outside any.
+struct Item {
+  const SceneObject* object;
+  int order;
+  float z;
+  bool overlay;
+  std::vector<Step> steps;
+};
+
+// The scene's cameras and items, each in the order of drawing.
+class Plan {
+ public:
+  Plan() {
+    Collect(SceneObject::World(), 1, nullptr);
+    std::ranges::stable_sort(cameras_, {}, &Camera::depth);
+    for (const Item& item : items_) sorted_.push_back(&item);
+    std::ranges::stable_sort(sorted_, {}, [](const Item* item) { return std::pair(item->order, -item->z); });
+  }
+
+  Color Background() const { return cameras_.empty() ? Color{0, 0, 0} : cameras_.front()->background; }
+
+  // Calls `visit` with each item, and the transform from its world to the screen.
+  template <class Visit>
+  void ForEachItem(Visit visit) const {
+    for (const Camera* camera : cameras_) {
+      const Affine view = camera->WorldToScreen();
+      for (const Item* item : sorted_) {
+        if (!item->overlay && camera->Sees(*item->object)) visit(*item, view);
+      }
+    }
+    for (const Item* item : sorted_) {
+      if (item->overlay) visit(*item, Affine());
+    }
+  }
+
+ private:
+  void Collect(const SceneObject& object, float opacity, Item* group) {
+    opacity *= object.opacity;
+    if (const Ref<DrawGroup> own = object.Get<DrawGroup>(); own && own->IsRunning()) {
+      group = &NewItem(object, own->sortingOrder, group ? group->overlay : own->IsOverlay());
+    }
+    int clips = 0;
+    for (const auto& component : object.OwnedComponents()) {
+      if (!component->IsRunning()) continue;
+      if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+        if (!group && drawable->ClipsChildren()) continue;
+        (group ? *group : NewItem(object, drawable->sortingOrder, false))
+            .steps.push_back({drawable, opacity});
+        clips += drawable->ClipsChildren();
+      } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
+        cameras_.push_back(camera);
+      }
+    }
+    for (const auto& child : object.OwnedChildren()) {
+      if (child->IsActive()) Collect(*child, opacity, group);
+    }
+    while (clips-- > 0) group->steps.push_back({});
+  }
+
+  Item& NewItem(const SceneObject& object, int order, bool overlay) {
+    return items_.emplace_back(Item{&object, order, overlay ? 0 : object.Position().z, overlay, {}});
+  }
+
+  std::vector<const Camera*> cameras_;
+  std::deque<Item> items_;
+  std::vector<const Item*> sorted_;
+};
+
+Affine ToScreen(const Drawable& drawable, const Affine& view) {
+  return view * Affine::Flatten(drawable.Object()->WorldMatrix());
+}
+
+bool Covers(const Drawable& drawable, const Affine& view, Vec2 screenPoint) {
+  const Affine toScreen = ToScreen(drawable, view);
+  return toScreen.Determinant() != 0 && drawable.Contains(toScreen.Inverse()(screenPoint));
+}
+
+}  // namespace
+
+Color PaintScene(Painter& painter) {
+  const Plan plan;
+  painter.Begin(Screen::Size());
+  plan.ForEachItem([&](const Item& item, const Affine& view) {
+    for (const auto& [drawable, opacity] : item.steps) {
+      if (!drawable) {
+        painter.Pop();
+        continue;
+      }
+      painter.SetTransform(ToScreen(*drawable, view));
+      painter.SetOpacity(opacity);
+      drawable->Draw(painter);
+    }
+  });
+  return plan.Background();
+}
+
+Ref<Drawable> CatcherAt(Vec2 screenPoint) {
+  Drawable* topmost = nullptr;
+  Plan().ForEachItem([&](const Item& item, const Affine& view) {
+    std::vector<bool> insideClips{true};
+    for (const auto& [drawable, opacity] : item.steps) {
+      if (!drawable) {
+        insideClips.pop_back();
+      } else if (drawable->catchesPointer || drawable->ClipsChildren()) {
+        const bool covered = insideClips.back() && Covers(*drawable, view, screenPoint);
+        if (covered && drawable->catchesPointer) topmost = drawable;
+        if (drawable->ClipsChildren()) insideClips.push_back(covered);
+      }
+    }
+  });
+  return topmost;
+}
+
+Affine WorldToScreen(const SceneObject& object) {
+  // The outermost group decides what kind its items are; the innermost, which cameras see them.
+  const SceneObject* item = nullptr;
+  bool overlay = false;
+  for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
+    if (const Ref<DrawGroup> group = above->Get<DrawGroup>()) {
+      overlay = group->IsOverlay();
+      if (!item) item = above;
+    }
+  }
+  if (overlay) return {};
+
+  const SceneObject& seen = item ? *item : object;
+  if (const Ref<Camera> main = Camera::Main(); main && main->Sees(seen)) return main->WorldToScreen();
+  for (const Ref<Camera>& camera : SceneObject::World().GetAllBelow<Camera>()) {
+    if (camera->IsRunning() && camera->Sees(seen)) return camera->WorldToScreen();
+  }
+  return {};
+}
+
+}  // namespace starpath

@@ -1,0 +1,84 @@
+#include "engine/render/picture.h"
+
+#include <mutex>
+
+#include "engine/registry/registry.h"
+
+namespace starpath {
+
+// Done by a worker ahead of time, or else by whoever needs the result first.
+struct Picture::Decoding {
+  Bytes encoded;
+  std::once_flag once;
+  Bitmap result;
+
+  void Finish() {
+    std::call_once(once, [this] {
+      try {
+        result = Bitmap::Decode(std::exchange(encoded, {}));
+      } catch (const std::runtime_error&) {
+        // The result stays empty, which is reported when the picture is used.
+      }
+    });
+  }
+};
+
+STARPATH_REGISTER(Picture);
+
+void PictureLayout::Describe(Record<PictureLayout>& r) {
+  r.Field("density", &PictureLayout::density).Field("pivot", &PictureLayout::pivot);
+  r.Field("border", &PictureLayout::border);
+}
+
+Picture::Picture(const AssetFile& file) : file_(file), decoding_(std::make_shared<Decoding>()) {
+  decoding_->encoded = file.Read();
+  const Bitmap measured = Bitmap::Measure(decoding_->encoded);
+  texelSize_ = {measured.width, measured.height};
+  if (const std::string side = file.name + ".json"; file.source->Has(side)) {
+    layout_ = FromValue<PictureLayout>(Value::FromJson(file.source->Read(side)));
+    if (layout_.density <= 0 || layout_.border.size() != 4) throw ValueError("its layout is impossible");
+  }
+  Assets::Prepare([wanted = std::weak_ptr(decoding_)] {
+    if (const auto decoding = wanted.lock()) decoding->Finish();
+  });
+}
+
+Picture::Picture(Bitmap bitmap, PictureLayout layout)
+    : texelSize_(bitmap.width, bitmap.height), layout_(std::move(layout)), texels_(std::move(bitmap)) {}
+
+const PicturePtr& Picture::White() {
+  static const auto white = std::make_shared<Picture>(Bitmap(1, 1, {255, 255, 255, 255}));
+  return white;
+}
+
+Bitmap Picture::Decode() {
+  if (!file_) return {};
+  try {
+    const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
+    if (decoding) decoding->Finish();
+    return decoding && !decoding->result.texels.empty() ? std::move(decoding->result)
+                                                        : Bitmap::Decode(file_->Read());
+  } catch (const std::runtime_error& error) {
+    Assets::ReportDamage(Path(), error);
+    file_.reset();
+    texelSize_ = {};
+    return {};
+  }
+}
+
+const Bitmap& Picture::Texels() {
+  if (!texels_) texels_ = Decode();
+  return *texels_;
+}
+
+Bitmap& Picture::EditTexels() {
+  Texels();
+  ++version_;
+  return *texels_;
+}
+
+Bitmap Picture::TexelsToUpload() {
+  return texels_ ? *texels_ : Decode();
+}
+
+}  // namespace starpath

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "engine/render/bitmap.h"
+
+namespace starpath {
+
+// How a picture is placed. The baker writes it beside the picture, as NAME.png.json.
+struct PictureLayout {
+  static void Describe(Record<PictureLayout>& r);
+
+  float density = 1;  // Texels per design pixel.
+  Vec2 pivot{0.5f};
+  std::vector<float> border{0, 0, 0, 0};  // Left, bottom, right and top: what does not stretch.
+};
+
+// A bitmap to draw. One that comes from a file is decoded when it is first needed, and keeps its texels
+// only until they have gone to the graphics card.
+class Picture : public Asset {
+ public:
+  static constexpr std::string_view kExtension = ".png";
+
+  Picture() = default;
+  explicit Picture(const AssetFile& file);
+  explicit Picture(Bitmap bitmap, PictureLayout layout = {});
+
+  // One opaque white texel, for plain colour.
+  static const std::shared_ptr<Picture>& White();
+
+  bool Empty() const { return texelSize_.x == 0; }
+  Vec2 TexelSize() const { return texelSize_; }
+  const PictureLayout& Layout() const { return layout_; }
+  // In design pixels; the rectangle has the pivot at its origin.
+  Vec2 Size() const { return texelSize_ / layout_.density; }
+  Rect Bounds() const { return Rect::Around(Size(), layout_.pivot); }
+
+  const Bitmap& Texels();
+  // For changing texels, though not the size. The change shows in the next frame that is drawn.
+  Bitmap& EditTexels();
+
+  // For the renderer. The version moves with every edit.
+  int Version() const { return version_; }
+  Bitmap TexelsToUpload();
+
+ private:
+  struct Decoding;
+
+  Bitmap Decode();
+
+  Vec2 texelSize_;
+  PictureLayout layout_;
+  std::optional<AssetFile> file_;
+  std::shared_ptr<Decoding> decoding_;
+  std::optional<Bitmap> texels_;
+  int version_ = 0;
+};
+
+using PicturePtr = std::shared_ptr<Picture>;
+
+}  // namespace starpath

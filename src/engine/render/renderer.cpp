@@ -1,0 +1,206 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/draw_order.h"
+#include "engine/render/screen.h"
+
+namespace starpath {
+namespace {
+
+using Purpose = Painter::Batch::Purpose;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 screen;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 at;
+flat out vec4 tint;
+void main() {
+  at = uv;
+  tint = color;
+  gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kPaintShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 at;
+flat in vec4 tint;
+out vec4 result;
+void main() { result = texture(picture, at) * tint; })";
+
+constexpr const char* kMaskShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 at;
+out vec4 result;
+void main() {
+  if (texture(picture, at).a < 0.5) discard;
+  result = vec4(0.0);
+})";
+
+class Program {
+ public:
+  explicit Program(const char* fragmentShader) {
+    Attach(GL_VERTEX_SHADER, kVertexShader);
+    Attach(GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(id_);
+    GLint linked = 0;
+    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("The graphics driver rejects a shader");
+    screen_ = glGetUniformLocation(id_, "screen");
+  }
+  Program(const Program&) = delete;
+  ~Program() { glDeleteProgram(id_); }
+
+  void Use() const {
+    glUseProgram(id_);
+    glUniform2f(screen_, Screen::Size().x, Screen::Size().y);
+  }
+
+ private:
+  void Attach(GLenum kind, const char* source) const {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(id_, shader);
+    glDeleteShader(shader);
+  }
+
+  GLuint id_ = glCreateProgram();
+  GLint screen_ = 0;
+};
+
+// A picture's copy on the graphics card.
+class Texture {
+ public:
+  Texture() {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    }
+  }
+  Texture(const Texture&) = delete;
+  ~Texture() { glDeleteTextures(1, &id_); }
+
+  void Bind(Picture& picture) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (std::exchange(version_, picture.Version()) != picture.Version()) Upload(picture.TexelsToUpload());
+  }
+
+  bool IsOpaque() const { return opaque_; }
+
+ private:
+  // With alpha multiplied in, filtering draws no dark seams round a shape.
+  void Upload(Bitmap bitmap) {
+    if (bitmap.texels.empty()) bitmap = Bitmap(1, 1);
+    opaque_ = true;
+    for (Texel& texel : bitmap.texels) {
+      if (texel.a == 255) continue;
+      opaque_ = false;
+      for (uint8_t* channel : {&texel.r, &texel.g, &texel.b}) *channel = (*channel * texel.a + 127) / 255;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.texels.data());
+  }
+
+  GLuint id_ = 0;
+  int version_ = -1;
+  bool opaque_ = false;
+};
+
+void Switch(GLenum capability, bool on) {
+  on ? glEnable(capability) : glDisable(capability);
+}
+
+void DescribeAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Painter::Vertex),
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+}  // namespace
+
+struct Renderer::Device {
+  Painter painter;
+  Program paint{kPaintShader};
+  std::optional<Program> mask;  // Most scenes never need it.
+  GLuint vertices = 0;
+  std::map<std::weak_ptr<Picture>, Texture, std::owner_less<>> textures;
+
+  void Confine(const Painter::Batch& batch) {
+    const glm::ivec2 low = glm::round(batch.clip.min);
+    const glm::ivec2 size = glm::ivec2(glm::round(batch.clip.max)) - low;
+    Switch(GL_SCISSOR_TEST, batch.clip != Rect{{}, Screen::Size()});
+    glScissor(low.x, low.y, size.x, size.y);
+
+    const bool paints = batch.purpose == Purpose::Paint;
+    Switch(GL_STENCIL_TEST, !paints || batch.maskLevel > 0);
+    glStencilFunc(GL_EQUAL, batch.maskLevel, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.purpose == Purpose::RaiseMask ? GL_INCR : GL_DECR);
+  }
+
+  void Draw(const Painter::Batch& batch) {
+    Confine(batch);
+    Texture& texture = textures[batch.picture];
+    texture.Bind(*batch.picture);
+    const bool paints = batch.purpose == Purpose::Paint;
+    // Without a graphics card, blending a full-screen background costs milliseconds.
+    Switch(GL_BLEND, !paints || batch.translucent || !texture.IsOpaque());
+    if (!paints) (mask ? *mask : mask.emplace(kMaskShader)).Use();
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    if (!paints) paint.Use();
+  }
+};
+
+Renderer::Renderer() : device_(std::make_unique<Device>()) {
+  glGenBuffers(1, &device_->vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, device_->vertices);
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Painter::Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Painter::Vertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Painter::Vertex, color));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Renderer::~Renderer() {
+  glDeleteBuffers(1, &device_->vertices);
+}
+
+void Renderer::Draw() {
+  Painter& painter = device_->painter;
+  const Color background = PaintScene(painter);
+  std::erase_if(device_->textures, [](const auto& entry) { return entry.first.expired(); });
+
+  const bool masks = std::ranges::count(painter.Batches(), Purpose::RaiseMask, &Painter::Batch::purpose) > 0;
+  glViewport(0, 0, Screen::Size().x, Screen::Size().y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
+
+  glBufferData(GL_ARRAY_BUFFER, painter.Vertices().size_bytes(), painter.Vertices().data(), GL_STREAM_DRAW);
+  device_->paint.Use();
+  for (const Painter::Batch& batch : painter.Batches()) device_->Draw(batch);
+  painter.Begin(Screen::Size());  // Lets go of the pictures.
+}
+
+Bitmap Renderer::ReadScreen() const {
+  Bitmap screen(Screen::Size().x, Screen::Size().y);
+  glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, screen.texels.data());
+  for (Texel& texel : screen.texels) texel.a = 255;
+  return screen;
+}
+
+int Renderer::TextureCount() const {
+  return static_cast<int>(device_->textures.size());
+}
+
+}  // namespace starpath

@@ -1,0 +1,100 @@
+#include "engine/render/draw_order.h"
+#include "engine/render/screen.h"
+#include "support/player.h"
+
+namespace starpath {
+namespace {
+
+constexpr Texel kRed{255, 0, 0, 255};
+constexpr Texel kGreen{0, 255, 0, 255};
+constexpr Texel kBlack{0, 0, 0, 255};
+
+class RenderTest : public PlayTest {
+ protected:
+  RenderTest() {
+    stage.AddPicture("red", Bitmap(100, 100, kRed));
+    stage.AddPicture("green", Bitmap(100, 100, kGreen));
+  }
+
+  static std::string Sprite(std::string_view name, std::string_view fields = "", int order = 0) {
+    return fmt::format(
+        R"({{"name": "{0}", {1} "components": [{{"class": "SpriteRenderer", "sprite": "{0}", "sortingOrder": {2}}}]}})",
+        name, fields, order);
+  }
+
+  Texel SeenAt(Vec2 fromCenter = {}) {
+    const glm::ivec2 point = Screen::Size() / 2.0f + fromCenter;
+    return stage.Look().At(point.x, point.y);
+  }
+};
+
+TEST_F(RenderTest, SortsByOrderThenDepthThenTree) {
+  stage.Set(Sprite("red") + "," + Sprite("green"));
+  EXPECT_EQ(SeenAt(), kGreen);
+  Named("green")->SetPosition({0, 0, 1});
+  EXPECT_EQ(SeenAt(), kRed);
+  Named<Drawable>("green").sortingOrder = 1;
+  EXPECT_EQ(SeenAt(), kGreen);
+}
+
+TEST_F(RenderTest, AGroupTakesOnePlaceInTheOrder) {
+  stage.Set(Sprite("red", "", 5) +
+            R"(, {"name": "group", "components": [{"class": "DrawGroup"}], "children": [)" +
+            Sprite("green", "", 9) + "]}");
+  EXPECT_EQ(SeenAt(), kRed);
+  Named<DrawGroup>("group").sortingOrder = 6;
+  EXPECT_EQ(SeenAt(), kGreen);
+  Named("group")->opacity = 0.5f;
+  EXPECT_NEAR(SeenAt().r, 128, 2);
+  EXPECT_NEAR(SeenAt().g, 128, 2);
+}
+
+TEST_F(RenderTest, PicturesStandUprightAtAHundredPixelsToTheUnit) {
+  Bitmap flag(200, 200, kRed);
+  std::fill(flag.texels.begin(), flag.texels.begin() + 200 * 100, kGreen);
+  stage.AddPicture("flag", flag);
+  stage.AddAsset("flag.png.json", R"({"density": 2, "pivot": [0, 0]})");
+  stage.Set(Sprite("flag", R"("position": [1, 1],)"));
+
+  EXPECT_EQ(SeenAt({105, 105}), kGreen);
+  EXPECT_EQ(SeenAt({195, 195}), kRed);
+  EXPECT_EQ(SeenAt({95, 105}), kBlack);
+  EXPECT_EQ(SeenAt({205, 195}), kBlack);
+}
+
+TEST_F(RenderTest, EachCameraShowsItsLayers) {
+  stage.Set(Sprite("red", R"("layer": "far", "position": [50, 0],)") + "," + Sprite("green", "", 9) + R"(,
+    {"name": "second", "position": [50, 0], "components": [{"class": "Camera", "depth": 1, "layers": ["far"]}]})");
+  EXPECT_EQ(SeenAt(), kRed);
+  Named("red")->layer = "other";
+  EXPECT_EQ(SeenAt(), kGreen);
+}
+
+TEST_F(RenderTest, BatchesByPictureAndSkipsWhatIsOffScreen) {
+  stage.Set(Sprite("red") + "," + Sprite("green", R"("position": [40, 0],)") + "," + Sprite("red"));
+  Painter painter;
+  PaintScene(painter);
+  ASSERT_EQ(painter.Batches().size(), 1u);
+  EXPECT_EQ(painter.Batches()[0].count, 12);
+}
+
+TEST_F(RenderTest, TexturesGoWithTheirScene) {
+  stage.Set(Sprite("red") + "," + Sprite("green"));
+  stage.Look();
+  EXPECT_EQ(stage.TheRenderer().TextureCount(), 2);
+  stage.Set(Sprite("red"));
+  stage.Look();
+  EXPECT_EQ(stage.TheRenderer().TextureCount(), 1);
+}
+
+TEST_F(RenderTest, AMissingOrDamagedPictureGivesOneErrorAndNothingToSee) {
+  stage.AddAsset("rubbish.png", "no picture at all");
+  stage.AddAsset("torn.png", Bitmap(100, 100, kGreen).EncodePng().substr(0, 60));
+  stage.Set(Sprite("red") + "," + Sprite("absent") + "," + Sprite("rubbish") + "," + Sprite("torn"));
+  EXPECT_EQ(SeenAt(), kRed);
+  EXPECT_EQ(SeenAt(), kRed);
+  for (const char* name : {"absent", "rubbish", "torn"}) EXPECT_EQ(stage.log.TakeErrors(name), 1) << name;
+}
+
+}  // namespace
+}  // namespace starpath

@@ -1,0 +1,103 @@
+#include "support/stage.h"
+
+#include <cstdlib>
+
+#include "engine/assets/assets.h"
+#include "engine/base/random.h"
+#include "engine/jobs/jobs.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace starpath {
+
+Vec2 Stage::DefaultScreen() {
+  Vec2 size(1664, 768);
+  if (const char* text = std::getenv("STARPATH_SCREEN")) std::sscanf(text, "%fx%f", &size.x, &size.y);
+  return size;
+}
+
+Stage::Stage(Vec2 screen) {
+  setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/false);
+  Screen::SetSize(screen);
+  Random::Seed(1);
+  Calendar::SetVirtual(std::chrono::system_clock::now());
+  Restart();
+}
+
+void Stage::Restart() {
+  engine_.emplace(DataFolder());
+  Assets::Mount(OpenFolder(folder_ / "assets"));
+}
+
+void Stage::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    Jobs::WaitUntilIdle();
+    engine_->Step();
+  }
+}
+
+float Stage::WaitUntil(const std::function<bool()>& condition, float patience) {
+  const double start = Time::Seconds();
+  for (; !condition(); Step()) {
+    if (Time::Seconds() - start > patience) {
+      Shot("stuck");
+      throw std::runtime_error(
+          fmt::format("Waited {} s in vain, in the scene '{}'", patience, Scenes::ActiveName()));
+    }
+  }
+  return static_cast<float>(Time::Seconds() - start);
+}
+
+void Stage::Load(const std::string& scene) {
+  Scenes::Load(scene);
+  Step();
+}
+
+void Stage::Set(std::string_view objects) {
+  constexpr std::string_view kCamera =
+      R"({"name": "Main Camera", "position": [0, 0, -10], "components": [{"class": "Camera"}]})";
+  AddAsset("Scenes/Test.json",
+           fmt::format(R"({{"objects": [{}{}{}]}})", kCamera, objects.empty() ? "" : ",", objects));
+  Load("Test");
+}
+
+void Stage::AddAsset(const std::string& name, std::string_view content) {
+  const fs::path file = folder_ / "assets" / name;
+  CreateFolders(file.parent_path());
+  WriteFile(file, content);
+}
+
+Bitmap Stage::Look() {
+  if (!window_) {
+    window_.emplace(WindowOptions{.title = "test", .size = Screen::Size(), .offscreen = true});
+    renderer_.emplace();
+  }
+  renderer_->Draw();
+  return renderer_->ReadScreen();
+}
+
+void Stage::Shot(const std::string& name) {
+  const char* folder = std::getenv("STARPATH_SHOTS");
+  if (!folder) return;
+  CreateFolders(folder);
+  WriteFile(fs::path(folder) / (name + ".png"), Look().EncodePng());
+}
+
+ObjectRef Named(std::string_view path) {
+  if (ObjectRef object = SceneObject::Find(path)) return object;
+  throw std::runtime_error(fmt::format("There is no '{}' in the scene '{}'", path, Scenes::ActiveName()));
+}
+
+void PrintTo(const Texel& texel, std::ostream* out) {
+  *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", texel.r, texel.g, texel.b, texel.a);
+}
+
+}  // namespace starpath
+
+void glm::PrintTo(const vec2& v, std::ostream* out) {
+  *out << fmt::format("({}, {})", v.x, v.y);
+}
+
+void glm::PrintTo(const vec3& v, std::ostream* out) {
+  *out << fmt::format("({}, {}, {})", v.x, v.y, v.z);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/base/temp_folder.h"
+#include "engine/loop/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component.h"
+#include "support/log_watch.h"
+
+namespace starpath {
+
+// The engine on a virtual clock, with a seed, an empty data folder and the baked content. It draws only
+// when asked to. Work on other threads is done by the next step, so every run is the same.
+class Stage {
+ public:
+  // 1664x768, or what $STARPATH_SCREEN says.
+  static Vec2 DefaultScreen();
+
+  explicit Stage(Vec2 screen = DefaultScreen());
+
+  LogWatch log;
+
+  void Step(int frames = 1);
+  void Wait(float seconds) { Step(Time::StepsIn(seconds)); }
+  // Steps until the condition holds, and returns how many seconds that took. Throws when it never does.
+  float WaitUntil(const std::function<bool()>& condition, float patience = 60);
+
+  void Load(const std::string& scene);
+  // Loads a scene with a main camera and these objects, given as JSON with commas between them.
+  void Set(std::string_view objects = {});
+  // Adds a built-in asset; the name has its extension.
+  void AddAsset(const std::string& name, std::string_view content);
+  void AddPicture(const std::string& path, const Bitmap& bitmap) {
+    AddAsset(path + ".png", bitmap.EncodePng());
+  }
+
+  Bitmap Look();
+  // Under `./check shots`, saves what is on the screen as NAME.png.
+  void Shot(const std::string& name);
+
+  Engine& TheEngine() { return *engine_; }
+  const Renderer& TheRenderer() const { return *renderer_; }
+  fs::path DataFolder() const { return folder_ / "data"; }
+  // Quits, and starts the engine again on the same data folder.
+  void Restart();
+
+ private:
+  TempFolder folder_;
+  std::optional<Window> window_;
+  std::optional<Renderer> renderer_;
+  std::optional<Engine> engine_;
+};
+
+// Throws when there is no such object.
+ObjectRef Named(std::string_view path);
+
+template <class T>
+T& Named(std::string_view path) {
+  return *Named(path)->Get<T>();
+}
+
+MATCHER_P2(IsNear, expected, tolerance, "is near " + ::testing::PrintToString(expected)) {
+  return glm::distance(arg, std::decay_t<decltype(arg)>(expected)) <= tolerance;
+}
+
+template <class Vector>
+auto IsNear(Vector expected) {
+  return IsNear(expected, 1e-3f);
+}
+
+void PrintTo(const Texel& texel, std::ostream* out);
+
+}  // namespace starpath
+
+namespace glm {
+
+void PrintTo(const vec2& v, std::ostream* out);
+void PrintTo(const vec3& v, std::ostream* out);
+
+}  // namespace glm
