@@ -73,7 +73,7 @@ void Image::Draw(Painter& painter) {
 
   if (IsRadial(fillMethod) && fillAmount_ < 1) {
     std::vector<Painter::Corner> corners;
-    for (const Vec2 point : RadialFill(fillMethod, fillOrigin, fillClockwise, fillAmount_)) {
+    for (const Vec2& point : RadialFill(fillMethod, fillOrigin, fillClockwise, fillAmount_)) {
       corners.push_back({area.At(point), point});
     }
     painter.Fan(picture, corners, color);
