@@ -6,6 +6,7 @@
 #include "engine/base/folders.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scenes.h"
+#include "host/desktop_activity.h"
 
 namespace starpath {
 namespace {
@@ -49,6 +50,7 @@ int Play(int argc, char** argv) {
     return kBadUsage;
   }
 
+  DesktopActivity activity;
   Engine engine(dataFolder.empty() ? Folders::UserData("starpath") : dataFolder);
   Assets::PrepareAhead(true);
   Window window(options);

@@ -9,6 +9,7 @@
 #include "engine/loop/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
+#include "host/desktop_activity.h"
 #include "support/log_watch.h"
 
 namespace starpath {
@@ -50,6 +51,7 @@ class Stage {
 
  private:
   TempFolder folder_;
+  DesktopActivity activity_;
   std::optional<Window> window_;
   std::optional<Renderer> renderer_;
   std::optional<Engine> engine_;
