@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/speaker.h"
 #include "engine/base/folders.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scenes.h"
@@ -54,6 +55,7 @@ int Play(int argc, char** argv) {
   Engine engine(dataFolder.empty() ? Folders::UserData("starpath") : dataFolder);
   Assets::PrepareAhead(true);
   Window window(options);
+  const Speaker speaker;
   Scenes::Load("Launch");
   engine.Run(window);
   return 0;

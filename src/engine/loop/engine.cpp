@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/base/folders.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
@@ -49,6 +50,7 @@ Engine::~Engine() {
   SetFocus(false);
   TellAppListeners(&AppListener::OnAppQuit);
   Scenes::DestroyEverything();
+  Audio::StopOneShots();
   Jobs::WaitUntilIdle();
   StoredSettings::SaveNow();
   Log::DeliverLinesOfOtherThreads();
@@ -73,6 +75,7 @@ void Engine::Step() {
 
   RoutineHost::ResumeAll(Wait::Stage::EndOfFrame);
   Lifecycle::DestroyDoomed();
+  Audio::Step();
   StoredSettings::SaveInBackground();
 }
 

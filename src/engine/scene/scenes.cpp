@@ -70,6 +70,11 @@ const std::string& ActiveName() {
   return activeName;
 }
 
+Signal<>& OnUnloaded() {
+  static Signal<> signal;
+  return signal;
+}
+
 Signal<>& OnLoaded() {
   static Signal<> signal;
   return signal;
@@ -83,6 +88,7 @@ void CarryOutChange() {
 
   const std::shared_ptr<Request> next = std::exchange(request, nullptr);
   DestroyTopLevel(false);
+  Log::Guard(OnUnloaded());
   activeName = next->name;
   SceneObject::World().Adopt(std::move(*next->objects));
   Log::Guard(OnLoaded());

@@ -28,6 +28,8 @@ SceneChange Load(std::string name);
 SceneChange LoadAsync(std::string name);
 
 const std::string& ActiveName();
+// Raised when the old scene is gone, before the new one's OnCreate hooks.
+Signal<>& OnUnloaded();
 // Raised after the new scene's OnCreate hooks and before its OnStart hooks.
 Signal<>& OnLoaded();
 
