@@ -14,9 +14,9 @@ fs::path FromEnvironment(const char* variable) {
 
 }  // namespace
 
-const fs::path& Share() {
-  static const fs::path share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
-  return share;
+const fs::path& Programs() {
+  static const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+  return programs;
 }
 
 const fs::path& Data() {

@@ -5,8 +5,12 @@
 // Where the program's files are.
 namespace starpath::Folders {
 
-// What the baker wrote: "share" beside the folder of the running program.
-const fs::path& Share();
+// Where the running program and its siblings are.
+const fs::path& Programs();
+// What the baker wrote: "share" beside that.
+inline fs::path Share() {
+  return Programs().parent_path() / "share";
+}
 inline fs::path Resources() {
   return Share() / "resources";
 }

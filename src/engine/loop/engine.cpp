@@ -79,9 +79,10 @@ void Engine::Step() {
   StoredSettings::SaveInBackground();
 }
 
-void Engine::Run(Window& window, const std::function<void()>& afterFrame) {
+void Engine::Run(Window& window) {
   Renderer renderer;
   bool minimized = false;
+  bool shown = false;
   const auto notice = [&](Window::Notice what) {
     using enum Window::Notice;
     if (what == CloseRequested) App::Quit();
@@ -99,7 +100,7 @@ void Engine::Run(Window& window, const std::function<void()>& afterFrame) {
     if (minimized) continue;
     renderer.Draw();
     window.Present();
-    if (afterFrame) afterFrame();
+    if (!std::exchange(shown, true)) Log::Info("First picture");
   }
 }
 

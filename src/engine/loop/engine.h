@@ -18,8 +18,7 @@ class Engine {
   void Step();
 
   // Steps in time with the clock and draws, until the window is closed or the app quits.
-  // `afterFrame` is called each time that a picture has been shown.
-  void Run(Window& window, const std::function<void()>& afterFrame = {});
+  void Run(Window& window);
 
   void SetFocus(bool hasFocus);
   bool IsQuitting() const;

@@ -131,7 +131,8 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   const glm::ivec2 size = SizeFor(options);
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+  // Not resizable: a scene measures the screen once, when it starts.
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   native_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));

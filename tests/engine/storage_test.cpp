@@ -1,0 +1,61 @@
+#include "engine/assets/zip.h"
+#include "engine/jobs/jobs.h"
+#include "engine/render/picture.h"
+#include "engine/settings/stored_settings.h"
+#include "support/player.h"
+
+namespace starpath {
+namespace {
+
+using SettingsTest = PlayTest;
+using AssetsTest = PlayTest;
+
+TEST_F(SettingsTest, AreSavedAfterTheStepAndComeBackWithTheirTypes) {
+  StoredSettings::SetInt("stars", 3);
+  stage.Step();
+  Jobs::WaitUntilIdle();
+  EXPECT_THAT(ReadFile(stage.DataFolder() / "Settings.json"), ::testing::HasSubstr("stars"));
+
+  StoredSettings::SetFloat("volume", 1);
+  StoredSettings::SetString("word", "猫");
+  stage.Restart();
+  EXPECT_EQ(StoredSettings::GetInt("stars"), 3);
+  EXPECT_EQ(StoredSettings::GetFloat("volume"), 1);
+  EXPECT_EQ(StoredSettings::GetString("word"), "猫");
+  EXPECT_EQ(StoredSettings::GetInt("word", 9), 9);
+  EXPECT_EQ(StoredSettings::GetString("absent", "a"), "a");
+}
+
+TEST_F(SettingsTest, ADamagedFileIsReadFromItsCompanionOrKeptAside) {
+  const fs::path file = stage.DataFolder() / "Settings.json";
+  StoredSettings::SetInt("stars", 3);
+  StoredSettings::SaveNow();
+  WriteFile(file, "{\"sta");
+  stage.Restart();
+  EXPECT_EQ(StoredSettings::GetInt("stars"), 3);
+
+  WriteFile(file, "precious rubbish");
+  WriteFile(file.string() + ".temp", "[]");
+  stage.Restart();
+  EXPECT_FALSE(StoredSettings::Has("stars"));
+  EXPECT_EQ(stage.log.TakeErrors("Settings.json"), 1);
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "precious rubbish");
+}
+
+TEST_F(AssetsTest, AreSharedWhileHeldAndABundleHidesWhatIsBuiltIn) {
+  stage.AddPicture("Sprites/cat", Bitmap(1, 1));
+  const PicturePtr builtIn = Assets::Load<Picture>("Sprites/cat");
+  EXPECT_EQ(Assets::Load<Picture>("Sprites/cat.png"), builtIn);
+  EXPECT_EQ(Assets::TryLoad<Picture>("../assets/Sprites/cat"), nullptr);
+
+  WriteZip(stage.DataFolder() / "bundle", {{"Root/Sprites/cat.png", Bitmap(2, 2).EncodePng()}});
+  const SourcePtr bundle = OpenBundle(stage.DataFolder() / "bundle", "Root/");
+  Assets::Mount(bundle);
+  const PicturePtr bundled = Assets::Load<Picture>("Sprites/cat");
+  Assets::Unmount(bundle);
+  EXPECT_EQ(bundled->Texels().width, 2);
+  EXPECT_EQ(Assets::Load<Picture>("Sprites/cat"), builtIn);
+}
+
+}  // namespace
+}  // namespace starpath
