@@ -40,7 +40,8 @@ TEST(Baker, AFaultInADescriptionNamesItsFileAndLine) {
   };
   Bakery bakery;
   for (const auto& [object, complaint] : cases) {
-    EXPECT_THAT(bakery.Fault(SceneWith(object)), AllOf(StartsWith("content/sample.lua:4: "), HasSubstr(complaint)));
+    EXPECT_THAT(bakery.Fault(SceneWith(object)),
+                AllOf(StartsWith("content/sample.lua:4: "), HasSubstr(complaint)));
   }
   EXPECT_EQ(bakery.Fault(SceneWith("object 'x' { c.Canvas { mode = 'World' } }")), "");
   EXPECT_THAT(ReadFile(bakery.Resources() / "Scenes/Sample.json"), ::testing::Not(HasSubstr("sample.lua")));

@@ -83,7 +83,9 @@ TEST_F(InputTest, EventsRiseToWhoWantsThemAndADragCancelsTheClick) {
 
 TEST_F(InputTest, ThePlayerCannotTouchWhatAChildCannot) {
   SetPads();
-  const auto complaint = [](const char* text) { return ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr(text)); };
+  const auto complaint = [](const char* text) {
+    return ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr(text));
+  };
   EXPECT_THAT([&] { player.Tap("lid"); }, complaint("hidden"));
   EXPECT_THAT([&] { player.Tap("far"); }, complaint("off the screen"));
   Named("lid")->SetActive(true);

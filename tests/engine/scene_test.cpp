@@ -43,7 +43,8 @@ std::string WithDiarist(std::string_view name, std::string_view fields = "", std
 using SceneTest = PlayTest;
 
 TEST_F(SceneTest, AComponentLivesFromItsObjectsFirstActivityToTheEndOfTheFrame) {
-  stage.Set(WithDiarist("a", R"("pal": "b",)") + "," + WithDiarist("b") + "," + WithDiarist("late", "", R"("active": false,)"));
+  stage.Set(WithDiarist("a", R"("pal": "b",)") + "," + WithDiarist("b") + "," +
+            WithDiarist("late", "", R"("active": false,)"));
   EXPECT_EQ(TakeDiary(), "a.create b.create a.start b.start ");
 
   Named("late")->SetActive(true);
@@ -89,7 +90,7 @@ TEST_F(SceneTest, TransformsNestAndSurviveAChangeOfParent) {
 }
 
 TEST(Rectangles, HangOnTheirAnchorsOnAnyScreen) {
-  for (const Vec2 screen : {Vec2(1664, 768), Vec2(2048, 1536)}) {
+  for (const Vec2& screen : {Vec2(1664, 768), Vec2(2048, 1536)}) {
     Stage stage(screen);
     stage.Set(R"({"name": "canvas", "components": [{"class": "Canvas"}], "children": [
                    {"name": "corner", "anchor": [1, 1], "pivot": [1, 1], "position": [-10, -20], "size": [100, 50]},
@@ -98,15 +99,18 @@ TEST(Rectangles, HangOnTheirAnchorsOnAnyScreen) {
     Named("Main Camera")->SetPosition({3, 0, -10});
     Named("sheet")->SetOffsets({-10, -10}, {10, 30});
     stage.Step();
-    EXPECT_THAT(Player(stage).Locate(Named("corner")), IsNear(Vec2(width - 60, 768 - 45) * screen.y / 768.0f, 0.01f));
+    EXPECT_THAT(Player(stage).Locate(Named("corner")),
+                IsNear(Vec2(width - 60, 768 - 45) * screen.y / 768.0f, 0.01f));
     EXPECT_THAT(Named("sheet")->Size(), IsNear(Vec2(width + 20, 768 + 40)));
     EXPECT_THAT(Named("sheet")->Position(), IsNear(Vec3(3, 0.1f, 0)));
   }
 }
 
 TEST_F(SceneTest, DocumentsWireCallsByName) {
-  stage.Set(WithDiarist("top", "", R"("children": [{"name": "plain"},)" + WithDiarist("inner", R"("onPoke": [
-      {"call": "Count"}, {"call": "Note", "argument": "hi", "target": "top"}],)") + "],"));
+  stage.Set(WithDiarist("top", "",
+                        R"("children": [{"name": "plain"},)" + WithDiarist("inner", R"("onPoke": [
+      {"call": "Count"}, {"call": "Note", "argument": "hi", "target": "top"}],)") +
+                            "],"));
   TakeDiary();
   Named<Diarist>("inner").onPoke(3);
   EXPECT_EQ(TakeDiary(), "inner.3 top.hi ");
@@ -121,7 +125,8 @@ TEST_F(SceneTest, DocumentsWireCallsByName) {
 TEST_F(SceneTest, ACopyRefersToItsOwnParts) {
   stage.Set(WithDiarist("outsider") + "," +
             WithDiarist("toy", R"("pal": "wheel", "numbers": [1, 2], "onPoke": {"call": "Count"},)",
-                        R"("position": [2, 1], "children": [)" + WithDiarist("wheel", R"("pal": "outsider",)") + "],"));
+                        R"("position": [2, 1], "children": [)" +
+                            WithDiarist("wheel", R"("pal": "outsider",)") + "],"));
   const ObjectRef copy = Duplicate(Named("toy"));
   const Diarist& diarist = *copy->Get<Diarist>();
   EXPECT_THAT(copy->Position(), IsNear(Vec3(2, 1, 0)));

@@ -12,8 +12,10 @@ using ::testing::HasSubstr;
 class CommandTest : public ::testing::Test {
  protected:
   // The app, in an environment that holds nothing but the home folder and these variables.
-  std::vector<std::string> Command(std::vector<std::string> variables, const std::vector<std::string>& options) {
-    variables.insert(variables.begin(), {"env", "-i", "HOME=" + home.Path().string(), "LSAN_OPTIONS=detect_leaks=0"});
+  std::vector<std::string> Command(std::vector<std::string> variables,
+                                   const std::vector<std::string>& options) {
+    variables.insert(variables.begin(),
+                     {"env", "-i", "HOME=" + home.Path().string(), "LSAN_OPTIONS=detect_leaks=0"});
     variables.push_back(Folders::Programs() / "starpath");
     variables.insert(variables.end(), options.begin(), options.end());
     return variables;
