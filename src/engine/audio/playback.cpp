@@ -3,6 +3,12 @@
 #include "engine/base/time.h"
 
 namespace starpath {
+namespace {
+
+// A sound that reaches the mixer sooner than this is heard whole, rather than in time.
+constexpr float kMostDelaySeconds = 0.1f;
+
+}  // namespace
 
 Playback::Playback(AudioClipPtr clip, float volume)
     : clip_(std::move(clip)), volume_(volume), runningSince_(Time::Frame()) {}
@@ -45,7 +51,7 @@ void Playback::Sound(const std::shared_ptr<Mixer>& mixer) {
   if (mixer_.lock() == mixer) return mixer->Adjust(voice_, controls);
 
   // Waiting for the decoder delays the sound, rather than costing it its beginning.
-  if (!firstSample_) firstSample_ = static_cast<size_t>(Position() * kMixRate);
+  if (!firstSample_) firstSample_ = Position() < kMostDelaySeconds ? 0 : std::lround(Position() * kMixRate);
   if (auto samples = clip_->DecodedSamples()) {
     voice_ = mixer->Start(std::move(samples), controls, *std::exchange(firstSample_, std::nullopt));
     mixer_ = mixer;
