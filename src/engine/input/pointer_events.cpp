@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/scene/conversions.h"
@@ -119,7 +121,10 @@ ObjectRef Pointer::UiAt(Vec2 screenPoint) {
 }
 
 ObjectRef Pointer::HitAt(Vec2 screenPoint) {
-  return UiAt(screenPoint);
+  if (ObjectRef ui = UiAt(screenPoint)) return ui;
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Collider> collider = camera ? Physics::ColliderAt(camera->ToWorld(screenPoint)) : nullptr;
+  return collider ? collider->Object() : nullptr;
 }
 
 void Pointer::Dispatch() {

@@ -9,6 +9,7 @@
 #include "engine/jobs/jobs.h"
 #include "engine/log/log.h"
 #include "engine/loop/app_events.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -72,6 +73,7 @@ void Engine::Step() {
   // Tweens and animations move here, after the game has had its say.
   Lifecycle::RunLateFrame();
   Canvas::FitAll();
+  Physics::Step();
 
   RoutineHost::ResumeAll(Wait::Stage::EndOfFrame);
   Lifecycle::DestroyDoomed();
