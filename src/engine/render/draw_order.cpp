@@ -8,9 +8,22 @@
 namespace starpath {
 namespace {
 
+// What an object hands down to all that is drawn on and below it.
+struct Look {
+  float opacity = 1;
+  Affine warp;  // Of the world, by accents.
+
+  void Add(const SceneObject& object) {
+    opacity *= object.opacity * object.accent.opacity;
+    if (object.accent.scale == Vec2(1)) return;
+    const Vec2 middle = object.ToWorld({object.LocalRect().Center(), 0});
+    warp = warp * Affine::Of(middle, 0, object.accent.scale) * Affine::Of(-middle);
+  }
+};
+
 struct Step {
   Drawable* drawable;  // Null for the end of a clip.
-  float opacity;
+  Look look;
 };
 
 // What takes one place in the sorting order: a group, or a drawable outside any.
@@ -26,7 +39,7 @@ struct Item {
 class Plan {
  public:
   Plan() {
-    Collect(SceneObject::World(), 1, nullptr);
+    Collect(SceneObject::World(), {}, nullptr);
     std::ranges::stable_sort(cameras_, {}, &Camera::depth);
     for (const Item& item : items_) sorted_.push_back(&item);
     std::ranges::stable_sort(sorted_, {}, [](const Item* item) { return std::pair(item->order, -item->z); });
@@ -49,8 +62,8 @@ class Plan {
   }
 
  private:
-  void Collect(const SceneObject& object, float opacity, Item* group) {
-    opacity *= object.opacity;
+  void Collect(const SceneObject& object, Look look, Item* group) {
+    look.Add(object);
     if (const Ref<DrawGroup> own = object.Get<DrawGroup>(); own && own->IsRunning()) {
       group = &NewItem(object, own->sortingOrder, group ? group->overlay : own->IsOverlay());
     }
@@ -59,15 +72,14 @@ class Plan {
       if (!component->IsRunning()) continue;
       if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
         if (!group && drawable->ClipsChildren()) continue;
-        (group ? *group : NewItem(object, drawable->sortingOrder, false))
-            .steps.push_back({drawable, opacity});
+        (group ? *group : NewItem(object, drawable->sortingOrder, false)).steps.push_back({drawable, look});
         clips += drawable->ClipsChildren();
       } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
         cameras_.push_back(camera);
       }
     }
     for (const auto& child : object.OwnedChildren()) {
-      if (child->IsActive()) Collect(*child, opacity, group);
+      if (child->IsActive()) Collect(*child, look, group);
     }
     while (clips-- > 0) group->steps.push_back({});
   }
@@ -96,13 +108,13 @@ Color PaintScene(Painter& painter) {
   const Plan plan;
   painter.Begin(Screen::Size());
   plan.ForEachItem([&](const Item& item, const Affine& view) {
-    for (const auto& [drawable, opacity] : item.steps) {
+    for (const auto& [drawable, look] : item.steps) {
       if (!drawable) {
         painter.Pop();
         continue;
       }
-      painter.SetTransform(ToScreen(*drawable, view));
-      painter.SetOpacity(opacity);
+      painter.SetTransform(ToScreen(*drawable, view * look.warp));
+      painter.SetOpacity(look.opacity);
       drawable->Draw(painter);
     }
   });
@@ -113,7 +125,7 @@ Ref<Drawable> CatcherAt(Vec2 screenPoint) {
   Drawable* topmost = nullptr;
   Plan().ForEachItem([&](const Item& item, const Affine& view) {
     std::vector<bool> insideClips{true};
-    for (const auto& [drawable, opacity] : item.steps) {
+    for (const auto& [drawable, look] : item.steps) {
       if (!drawable) {
         insideClips.pop_back();
       } else if (drawable->catchesPointer || drawable->ClipsChildren()) {

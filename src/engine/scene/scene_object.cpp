@@ -84,10 +84,14 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::SetActive(bool on) {
-  if (std::exchange(switchedOn_, on) != on) RefreshActivity();
+  if (std::exchange(switchedOn_, on) == on) return;
+  if (parent_) ++parent_->childrenVersion_;
+  RefreshActivity();
 }
 
 void SceneObject::Destroy() {
+  doomed_ = true;
+  if (parent_) ++parent_->childrenVersion_;
   Lifecycle::Doom(*this);
 }
 
@@ -203,6 +207,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   const auto slot = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<SceneObject> self = std::move(*slot);
   parent_->children_.erase(slot);
+  ++parent_->childrenVersion_;
   return self;
 }
 
@@ -210,6 +215,7 @@ void SceneObject::Link(std::unique_ptr<SceneObject> child) {
   child->parent_ = this;
   child->Moved();
   children_.push_back(std::move(child));
+  ++childrenVersion_;
 }
 
 Ref<Component> SceneObject::Attach(std::unique_ptr<Component> component) {

@@ -11,6 +11,13 @@ class Component;
 class SceneObject;
 using ObjectRef = Ref<SceneObject>;
 
+// A widget's passing look. It changes how an object and all below it are drawn, but neither where they
+// are nor what the pointer hits.
+struct Accent {
+  Vec2 scale{1};  // About the middle of the rectangle.
+  float opacity = 1;
+};
+
 // A node of the scene: a name, a transform, a rectangle, components and children.
 //
 // Its parent owns it. It is active when it and all above it are switched on; only then do its
@@ -34,11 +41,13 @@ class SceneObject final : public Referable {
   std::string layer = "Default";  // Cameras and physics queries choose by it.
   std::string tag;
   float opacity = 1;  // Multiplies that of everything drawn on and below this object.
+  Accent accent;
 
   bool IsSwitchedOn() const { return switchedOn_; }
   bool IsActive() const { return active_; }
   void SetActive(bool on);
   void Destroy();
+  bool IsDoomed() const { return doomed_; }
   // Lets a top-level object outlive the scene.
   void KeepAcrossScenes() { kept_ = true; }
   bool IsKept() const { return kept_; }
@@ -54,6 +63,8 @@ class SceneObject final : public Referable {
   void SetSiblingIndex(int index);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   ObjectRef ChildAt(int index) const;
+  // Moves whenever a child comes, goes, is doomed, changes places, or is switched on or off.
+  int ChildrenVersion() const { return childrenVersion_; }
   // A snapshot, so the loop over it may add, move and destroy.
   std::vector<ObjectRef> Children() const;
   // The object at this path of names, starting with a direct child.
@@ -188,6 +199,8 @@ class SceneObject final : public Referable {
   bool switchedOn_ = true;
   bool active_ = false;
   bool kept_ = false;
+  bool doomed_ = false;
+  int childrenVersion_ = 0;
 
   Vec3 offset_;
   Vec3 angles_;
