@@ -5,12 +5,12 @@
 -- Declaring a picture again is harmless as long as it is the same picture.
 local svg = require "lib.svg"
 
-local picture = {}
+local picture = { SCREEN = { 1664, 768 } }
 
 local DEFAULT_DENSITY = 1.5
-local SCREEN = { 1664, 768 }
 local settings = { size = true, origin = true, pivot = true, border = true, density = true }
 local declared = {}
+local sizes = {}
 
 local function isNew(file, content)
   local earlier = declared[file]
@@ -44,8 +44,12 @@ function picture.draw(path, description)
       bake.asset { kind = "data", path = file .. ".json", data = { density = density, pivot = pivot, border = border } }
     end
   end
+  sizes[path] = { width, height }
   return path
 end
+
+-- The { width, height } of a picture that has been drawn, or nil.
+function picture.size(path) return sizes[path] end
 
 -- One Noto icon, `size` square.
 function picture.noto(path, name, size, recolour)
@@ -53,6 +57,6 @@ function picture.noto(path, name, size, recolour)
 end
 
 -- Fills the screen. The shapes should cover all of it: an opaque picture is cheaper to show.
-function picture.background(path, shapes) return picture.draw(path, { size = SCREEN, density = 1, shapes }) end
+function picture.background(path, shapes) return picture.draw(path, { size = picture.SCREEN, density = 1, shapes }) end
 
 return picture
