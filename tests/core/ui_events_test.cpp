@@ -31,7 +31,7 @@ TEST_F(CanvasTest, ASceneWiresATrigger) {
     {"name": "cover", "size": 100, "components": [{"class": "Image"}, {"class": "TouchIgnore"},
       {"class": "EventTrigger", "entries": [
         {"type": "Down", "callback": {"call": "SetNativeSize", "target": "picture"}}]}]},
-    {"name": "picture", "components": [{"class": "Image"}]}]})");
+    {"name": "picture", "position": [200, 0], "components": [{"class": "Image"}]}]})");
   Named<Image>("picture").sprite = Picture::White();
   player.Press("cover");
   EXPECT_EQ(Named("picture")->Size(), Vec2(1));
