@@ -7,6 +7,12 @@ Bakery::Bakery() {
   fs::copy(fs::path(STARPATH_CONTENT_DIR) / "lib", folder_ / "content/lib", fs::copy_options::recursive);
 }
 
+void Bakery::Include(const std::string& file) {
+  const fs::path copy = folder_ / "content" / file;
+  CreateFolders(copy.parent_path());
+  fs::copy(fs::path(STARPATH_CONTENT_DIR) / file, copy);
+}
+
 bake::BakeReport Bakery::Bake(const std::string& description) {
   WriteFile(folder_ / "content/sample.lua", description);
   return bake::Bake({.content = folder_ / "content", .out = folder_ / "out", .cache = folder_ / "cache"});

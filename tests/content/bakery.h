@@ -12,6 +12,9 @@ class Bakery {
  public:
   Bakery();
 
+  // Adds a file of the real content, such as "art/kit.lua".
+  void Include(const std::string& file);
+
   bake::BakeReport Bake(const std::string& description);
   // The message with which the bake fails; empty when it does not.
   std::string Fault(const std::string& description);

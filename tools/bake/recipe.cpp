@@ -146,7 +146,7 @@ std::set<std::string> ListModules(const fs::path& content) {
   for (const auto& entry : fs::recursive_directory_iterator(content)) {
     if (entry.path().extension() != ".lua") continue;
     std::string name = entry.path().lexically_relative(content).replace_extension();
-    if (name.starts_with("scripts/")) continue;
+    if (name.starts_with("scripts/") || name.starts_with("lib/")) continue;
     std::ranges::replace(name, '/', '.');
     modules.insert(name);
   }

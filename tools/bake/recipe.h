@@ -21,7 +21,8 @@ struct BakeError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-// Runs every Lua description below the folder, except the level scripts, and returns what they ask for.
+// Runs every Lua description below the folder, and returns what they ask for. The level scripts are left
+// out, and the shared library runs only where it is required.
 std::vector<Recipe> RunDescriptions(const fs::path& content);
 
 }  // namespace starpath::bake
