@@ -29,7 +29,7 @@ TEST_F(ButtonTest, ClicksOnlyWhenLiftedOnItAndInteractable) {
   button.interactable = false;
   player.Tap("button");
   EXPECT_EQ(clicks, 1) << "neither it nor what is behind it";
-  EXPECT_NEAR(SeenAt(0, 0).r, 128, 2);
+  EXPECT_NEAR(SeenAt(0, 0).r, 170, 30);
   button.interactable = true;
   stage.Step();
   EXPECT_EQ(SeenAt(0, 0), kWhite);

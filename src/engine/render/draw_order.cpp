@@ -10,11 +10,12 @@ namespace {
 
 // What an object hands down to all that is drawn on and below it.
 struct Look {
-  float opacity = 1;
+  Color tint;
   Affine warp;  // Of the world, by accents.
 
   void Add(const SceneObject& object) {
-    opacity *= object.opacity * object.accent.opacity;
+    tint = tint * object.accent.tint;
+    tint.a *= object.opacity;
     if (object.accent.scale == Vec2(1)) return;
     const Vec2 middle = object.ToWorld({object.LocalRect().Center(), 0});
     warp = warp * Affine::Of(middle, 0, object.accent.scale) * Affine::Of(-middle);
@@ -114,7 +115,7 @@ Color PaintScene(Painter& painter) {
         continue;
       }
       painter.SetTransform(ToScreen(*drawable, view * look.warp));
-      painter.SetOpacity(look.opacity);
+      painter.SetTint(look.tint);
       drawable->Draw(painter);
     }
   });

@@ -7,8 +7,8 @@ namespace {
 
 using Purpose = Painter::Batch::Purpose;
 
-Texel Premultiplied(Color color, float opacity) {
-  const float alpha = glm::clamp(color.a * opacity, 0.0f, 1.0f);
+Texel Premultiplied(Color color) {
+  const float alpha = glm::clamp(color.a, 0.0f, 1.0f);
   const auto scaled = [alpha](float channel) {
     return static_cast<uint8_t>(glm::clamp(channel, 0.0f, 1.0f) * alpha * 255 + 0.5f);
   };
@@ -42,7 +42,7 @@ void Painter::Stamp(const PicturePtr& picture, const Affine& place, Color color)
 }
 
 void Painter::Fan(const PicturePtr& picture, std::span<const Corner> corners, Color color) {
-  const Texel tint = Premultiplied(color, opacity_);
+  const Texel tint = Premultiplied(color * tint_);
   if (!picture || picture->Empty() || tint.a == 0 || corners.size() < 3) return;
   Rect bounds{corners[0].position, corners[0].position};
   for (const Corner& corner : corners) {
@@ -78,7 +78,7 @@ void Painter::PushClip(const Rect& bounds) {
 void Painter::PushMask(const PicturePtr& picture, const Rect& bounds) {
   PushClip(bounds);
   if (!picture || picture->Empty() || Clip().Empty()) return;
-  Emit(picture, CornersOf(bounds, kWholePicture), Premultiplied({}, 1), Purpose::RaiseMask);
+  Emit(picture, CornersOf(bounds, kWholePicture), Premultiplied({}), Purpose::RaiseMask);
   confinements_.back().maskBatch = batches_.size() - 1;
   ++confinements_.back().maskLevel;
 }

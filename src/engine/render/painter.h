@@ -38,7 +38,8 @@ class Painter {
   // From the space in which the next things are drawn to the screen.
   void SetTransform(const Affine& toScreen) { toScreen_ = toScreen; }
   const Affine& Transform() const { return toScreen_; }
-  void SetOpacity(float opacity) { opacity_ = opacity; }
+  // Multiplies their colours.
+  void SetTint(Color tint) { tint_ = tint; }
 
   bool IsVisible(const Rect& bounds) const { return !toScreen_.Bounds(bounds).Intersection(Clip()).Empty(); }
 
@@ -68,7 +69,7 @@ class Painter {
   void Emit(const PicturePtr& picture, std::span<const Corner> corners, Texel color, Batch::Purpose purpose);
 
   Affine toScreen_;
-  float opacity_ = 1;
+  Color tint_;
   std::vector<Confinement> confinements_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;

@@ -15,7 +15,7 @@ using ObjectRef = Ref<SceneObject>;
 // are nor what the pointer hits.
 struct Accent {
   Vec2 scale{1};  // About the middle of the rectangle.
-  float opacity = 1;
+  Color tint;
 };
 
 // A node of the scene: a name, a transform, a rectangle, components and children.

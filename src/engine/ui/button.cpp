@@ -4,7 +4,8 @@ namespace starpath {
 namespace {
 
 constexpr Vec2 kPressedScale{0.95f, 0.88f};
-constexpr float kDimmedOpacity = 0.5f;
+// Darker rather than see-through, so that a caption stays easy to read.
+constexpr Color kDimmed{0.66f, 0.64f, 0.68f};
 // A spring that is quick, and swings through once or twice.
 constexpr float kStiffness = 900;
 constexpr float kDamping = 20;
@@ -40,7 +41,7 @@ void Button::OnLateFrame() {
     squash_ = goal;
     squashSpeed_ = 0;
   }
-  Object()->accent = {glm::mix(Vec2(1), kPressedScale, squash_), interactable ? 1 : kDimmedOpacity};
+  Object()->accent = {glm::mix(Vec2(1), kPressedScale, squash_), interactable ? Color() : kDimmed};
 }
 
 void Button::OnDisable() {

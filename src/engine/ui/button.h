@@ -7,7 +7,7 @@
 namespace starpath {
 
 // Takes the taps on whatever catches the pointer on or below its object. It squashes while it is pressed
-// and is dimmed while it is not interactable. Both are accents, so the object's own scale and opacity
+// and is dimmed while it is not interactable. Both are accents, so the object's own scale and colours
 // stay free for tweens, and a finger on the rim does not slip off.
 class Button : public Component, public PointerListener {
  public:
