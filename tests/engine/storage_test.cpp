@@ -1,6 +1,7 @@
 #include "engine/assets/zip.h"
 #include "engine/jobs/jobs.h"
 #include "engine/render/picture.h"
+#include "engine/settings/credential_store.h"
 #include "engine/settings/stored_settings.h"
 #include "support/player.h"
 
@@ -40,6 +41,27 @@ TEST_F(SettingsTest, ADamagedFileIsReadFromItsCompanionOrKeptAside) {
   EXPECT_FALSE(StoredSettings::Has("stars"));
   EXPECT_EQ(stage.log.TakeErrors("Settings.json"), 1);
   EXPECT_EQ(ReadFile(file.string() + ".damaged"), "precious rubbish");
+}
+
+TEST_F(SettingsTest, WithoutAKeyringACredentialIsSealedAndForItsOwnerOnly) {
+  CredentialStore::Set("token", "open sesame");
+  stage.Restart();
+  EXPECT_EQ(CredentialStore::Get("token"), "open sesame");
+
+  const fs::path vault = stage.DataFolder() / "Credentials";
+  for (const auto& file : fs::directory_iterator(vault)) {
+    EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    Bytes content = ReadFile(file);
+    EXPECT_THAT(content, ::testing::Not(::testing::HasSubstr("sesame")));
+    content.back() ^= 1;
+    if (file.path() != vault / "key") WriteFile(file, content);
+  }
+  EXPECT_EQ(CredentialStore::Get("token"), "");
+
+  CredentialStore::Set("token", "again");
+  EXPECT_EQ(CredentialStore::Get("token"), "again");
+  CredentialStore::Set("token", "");
+  EXPECT_EQ(CredentialStore::Get("token"), "");
 }
 
 TEST_F(AssetsTest, AreSharedWhileHeldAndABundleHidesWhatIsBuiltIn) {

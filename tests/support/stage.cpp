@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
+#include "engine/http/http.h"
 #include "engine/jobs/jobs.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,9 @@ Vec2 Stage::DefaultScreen() {
 
 Stage::Stage(Vec2 screen) {
   setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/false);
+  // Tests keep out of the developer's keyring.
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  unsetenv("XDG_RUNTIME_DIR");
   Screen::SetSize(screen);
   Random::Seed(1);
   Calendar::SetVirtual(std::chrono::system_clock::now());
@@ -32,6 +36,7 @@ void Stage::Restart() {
 void Stage::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     Jobs::WaitUntilIdle();
+    Http::Settle(networkPatience);
     engine_->Step();
   }
 }

@@ -15,7 +15,7 @@
 namespace starpath {
 
 // The engine on a virtual clock, with a seed, an empty data folder and the baked content. It draws only
-// when asked to. Work on other threads is done by the next step, so every run is the same.
+// when asked to. Work on other threads and on the network is done by the next step, so every run is the same.
 class Stage {
  public:
   // 1664x768, or what $STARPATH_SCREEN says.
@@ -24,6 +24,8 @@ class Stage {
   explicit Stage(Vec2 screen = DefaultScreen());
 
   LogWatch log;
+  // Real time that a step gives a silent server. Tests of stalls and time-outs shorten it.
+  std::chrono::milliseconds networkPatience = std::chrono::seconds(20);
 
   void Step(int frames = 1);
   void Wait(float seconds) { Step(Time::StepsIn(seconds)); }

@@ -5,18 +5,38 @@
 namespace starpath {
 
 // What the app asks of the system that it runs on. The one that was made last is the current one, until
-// it is destroyed.
+// it is destroyed. Answers that take time come back as calls by name on scene objects.
 class HostActivity {
  public:
   static HostActivity& Current();
+
+  // The objects that answers go to.
+  static constexpr auto kLoginObject = "CanvasLogin";
+  static constexpr auto kReceiverObject = "NativeCallbackReceiver";
 
   HostActivity(const HostActivity&) = delete;
   virtual ~HostActivity();
 
   virtual void LogDebug(const std::string& text) = 0;
 
+  // Answers the login object with LoginWeixinCallBack or LoginWeixinFail.
+  virtual void WxLogin() = 0;
+  virtual bool isQQClientAvailable() = 0;
+
+  // These return whether anything was opened.
+  virtual bool OpenAddress(const std::string& address) = 0;
+  virtual bool GoToMath() = 0;
+  virtual bool GoToEnglish() = 0;
+  virtual bool GoToChineseWord() = 0;
+
+  virtual void CheckPermission(const std::string& kind) = 0;
+  virtual void ApplyPermissions() = 0;
+
  protected:
   HostActivity();
+
+  // Has the main thread call `method` of the object, if there is one by then. Any thread may answer.
+  static void Answer(std::string object, std::string method, std::string text);
 
  private:
   HostActivity* previous_;

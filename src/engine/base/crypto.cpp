@@ -1,13 +1,15 @@
 #include "engine/base/crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <memory>
 
 namespace starpath {
 namespace {
 
-constexpr size_t kAesKeySize = 32;
+constexpr size_t kNonceSize = 12;
+constexpr size_t kTagSize = 16;
 
 const unsigned char* Raw(std::string_view bytes) {
   return reinterpret_cast<const unsigned char*>(bytes.data());
@@ -36,22 +38,38 @@ class Digest {
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context_{EVP_MD_CTX_new(), EVP_MD_CTX_free};
 };
 
-using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+class Cipher {
+ public:
+  enum Direction { Decrypt, Encrypt };
 
-Bytes RunAesEcb(std::string_view key, std::string_view input, bool encrypt) {
-  if (key.size() != kAesKeySize) throw std::invalid_argument("The key must have 32 bytes");
-  const Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
-  int body = 0;
-  int tail = 0;
-  if (!EVP_CipherInit(cipher.get(), EVP_aes_256_ecb(), Raw(key), nullptr, encrypt) ||
-      !EVP_CipherUpdate(cipher.get(), Writable(output), &body, Raw(input), input.size()) ||
-      !EVP_CipherFinal(cipher.get(), Writable(output) + body, &tail)) {
-    throw std::invalid_argument("The data does not fit the key");
+  Cipher(const EVP_CIPHER* kind, Direction direction, std::string_view key, std::string_view nonce = {}) {
+    if (key.size() != kAesKeySize) throw std::invalid_argument("The key must have 32 bytes");
+    Check(EVP_CipherInit(context_.get(), kind, Raw(key), Raw(nonce), direction));
   }
-  output.resize(body + tail);
-  return output;
-}
+
+  Bytes Run(std::string_view input) {
+    Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+    int body = 0;
+    int tail = 0;
+    Check(EVP_CipherUpdate(context_.get(), Writable(output), &body, Raw(input), input.size()));
+    Check(EVP_CipherFinal(context_.get(), Writable(output) + body, &tail));
+    output.resize(body + tail);
+    return output;
+  }
+
+  // Reads or sets the tag.
+  void Control(int command, Bytes& tag) {
+    Check(EVP_CIPHER_CTX_ctrl(context_.get(), command, tag.size(), tag.data()));
+  }
+
+ private:
+  static void Check(int succeeded) {
+    if (succeeded <= 0) throw std::invalid_argument("The data does not fit the key");
+  }
+
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context_{EVP_CIPHER_CTX_new(),
+                                                                           EVP_CIPHER_CTX_free};
+};
 
 }  // namespace
 
@@ -89,12 +107,35 @@ std::string Md5OfFile(const fs::path& path) {
   return digest.Hex();
 }
 
+Bytes SecretRandomBytes(size_t count) {
+  Bytes bytes(count, '\0');
+  if (RAND_bytes(Writable(bytes), count) != 1) throw std::runtime_error("The system gives no random numbers");
+  return bytes;
+}
+
+Bytes Seal(std::string_view key, std::string_view plain) {
+  const Bytes nonce = SecretRandomBytes(kNonceSize);
+  Cipher cipher(EVP_aes_256_gcm(), Cipher::Encrypt, key, nonce);
+  const Bytes hidden = cipher.Run(plain);
+  Bytes tag(kTagSize, '\0');
+  cipher.Control(EVP_CTRL_GCM_GET_TAG, tag);
+  return nonce + tag + hidden;
+}
+
+Bytes Unseal(std::string_view key, std::string_view sealed) {
+  if (sealed.size() < kNonceSize + kTagSize) throw std::invalid_argument("The data is cut short");
+  Cipher cipher(EVP_aes_256_gcm(), Cipher::Decrypt, key, sealed.substr(0, kNonceSize));
+  Bytes tag(sealed.substr(kNonceSize, kTagSize));
+  cipher.Control(EVP_CTRL_GCM_SET_TAG, tag);
+  return cipher.Run(sealed.substr(kNonceSize + kTagSize));
+}
+
 Bytes EncryptAesEcb(std::string_view key, std::string_view plain) {
-  return RunAesEcb(key, plain, true);
+  return Cipher(EVP_aes_256_ecb(), Cipher::Encrypt, key).Run(plain);
 }
 
 Bytes DecryptAesEcb(std::string_view key, std::string_view cipher) {
-  return RunAesEcb(key, cipher, false);
+  return Cipher(EVP_aes_256_ecb(), Cipher::Decrypt, key).Run(cipher);
 }
 
 }  // namespace starpath

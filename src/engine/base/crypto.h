@@ -19,6 +19,16 @@ std::string Md5(std::string_view bytes);
 // Throws FileError.
 std::string Md5OfFile(const fs::path& path);
 
+// Unpredictable, and so fit for keys, tokens and codes.
+Bytes SecretRandomBytes(size_t count);
+
+inline constexpr size_t kAesKeySize = 32;
+
+// Hides the data and guards it against change, with AES-256-GCM. Unsealing throws std::invalid_argument
+// for anything that was not sealed with the key.
+Bytes Seal(std::string_view key, std::string_view plain);
+Bytes Unseal(std::string_view key, std::string_view sealed);
+
 // AES-256 in ECB mode with PKCS7 padding. Both throw std::invalid_argument for a key that is not 32
 // bytes long; decrypting also for data that was not encrypted with the key.
 Bytes EncryptAesEcb(std::string_view key, std::string_view plain);

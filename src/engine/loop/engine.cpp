@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/folders.h"
+#include "engine/http/http.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
 #include "engine/jobs/jobs.h"
@@ -64,6 +65,7 @@ void Engine::Step() {
   Input::BeginStep();
   Log::DeliverLinesOfOtherThreads();
   Jobs::RunPosted();
+  Http::Poll();
   Scenes::CarryOutChange();
   Lifecycle::StartNew();
 

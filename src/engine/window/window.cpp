@@ -167,6 +167,10 @@ void Window::TakeEvents(const std::function<void(Notice)>& notify) {
   }
 }
 
+bool OpenInBrowser(const std::string& address) {
+  return SDL_OpenURL(address.c_str()) == 0;
+}
+
 void Window::Present() {
   SDL_GL_SwapWindow(native_->window.get());
 }

@@ -33,4 +33,7 @@ class Window {
   std::unique_ptr<Native> native_;
 };
 
+// Hands the address to the desktop, without a shell. Returns whether that worked.
+bool OpenInBrowser(const std::string& address);
+
 }  // namespace starpath

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/registry/registry.h"
+#include "net/records/level_type.h"
+
+namespace starpath {
+
+// The visit to a level. It lives as long as the process, and is never stored.
+struct EnglishHelper {
+  static void Describe(Class<EnglishHelper>& c);
+
+  static inline int LevelId = 0;    // 0 on the map.
+  static inline int LevelKind = 0;  // 0 when entered through the popup, 1 for the number course.
+  static inline LevelType currentModule = LevelType::None;
+  static inline int Star = 3;  // Earned in the current module. Opening a module does not reset it.
+  static inline int OldStar = 0;
+  static inline bool IsCompleteNow = false;  // This visit has completed the level for the first time.
+  static inline bool IsNewPlay = false;
+
+  // The sum that the math guide shows.
+  static inline int GuideNum1 = 0;
+  static inline int GuideNum2 = 0;
+  static inline int GuideType = 0;
+  static inline bool IsKouJue = false;  // The guide ends in a rhyme scene.
+};
+
+}  // namespace starpath
