@@ -1,0 +1,8 @@
+#include "net/records/scene_records.h"
+
+namespace starpath {
+
+STARPATH_REGISTER(BridgeInfo);
+STARPATH_REGISTER(DianChiInfo);
+
+}  // namespace starpath
