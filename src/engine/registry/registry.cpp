@@ -32,7 +32,11 @@ Value OperationInfo::Call(Reflected* self, std::span<const Value> arguments) con
     throw ValueError(fmt::format("{} does not take {} arguments", name, arguments.size()));
   }
   Value::List all(arguments.begin(), arguments.end());
-  all.insert(all.end(), defaults.end() - (parameters - arguments.size()), defaults.end());
+  all.resize(parameters);
+  const std::span optional = std::span(all).last(defaults.size());
+  for (size_t i = 0; i < optional.size(); ++i) {
+    if (optional[i].IsNothing()) optional[i] = defaults[i];
+  }
   Value result;
   ReadingPartOf({}, name, [&] { result = invoke(self, all); });
   return result;

@@ -19,7 +19,7 @@ struct OperationInfo {
   std::string name;
   std::function<Value(Reflected* self, std::span<const Value>)> invoke;  // Wants every argument.
   size_t parameters = 0;
-  Value::List defaults;  // Of the last parameters.
+  Value::List defaults;  // Of the last parameters; each also stands in for an argument that is nothing.
   bool isStatic = false;
 
   bool Takes(size_t arguments) const {

@@ -1,0 +1,137 @@
+#include "core/ui/game_manager.h"
+
+#include "core/app/data_converter.h"
+#include "core/app/user_default_key.h"
+#include "core/files/path_helper.h"
+#include "core/ui/game_back_behaviour.h"
+#include "core/ui/guide_behaviour.h"
+#include "core/ui/waiting_panels.h"
+#include "engine/scene/template.h"
+#include "engine/settings/stored_settings.h"
+
+namespace starpath {
+namespace {
+
+void NoteFirstInstall() {
+  if (!StoredSettings::GetString(UserDefaultKey::FirstInstallTime).empty()) return;
+  const int64_t now = DataConverter::TimeToTimeStamp(Calendar::Now());
+  StoredSettings::SetString(UserDefaultKey::FirstInstallTime,
+                            DataConverter::TimeStampToString(now, "yyyy-MM-dd"));
+}
+
+}  // namespace
+
+STARPATH_REGISTER(GameManager);
+
+void GameManager::Describe(Class<GameManager>& c) {
+  const auto instance = +[] { return Ref(&Instance()); };
+  const Value none;
+  const Value centred = ToValue(TextAlignment::MiddleCenter);
+  c.Property("Instance", instance)
+      .Field("IsShowTransition", &GameManager::IsShowTransition)
+      .Operation("GetInstance", instance)
+      .Operation("DestoryInstance", &DestoryInstance)
+      .Operation("Init", &GameManager::Init)
+      .Operation("HavePopupCanvas", &GameManager::HavePopupCanvas)
+      .Operation("ShowMsg", &GameManager::ShowMsg, {"", none, centred, "", ""})
+      .Operation("ShowConfirmBox", &GameManager::ShowConfirmBox, {"", none, none, centred, "", "", ""})
+      .Operation("ShowLoading", &GameManager::ShowLoading)
+      .Operation("HideLoading", &GameManager::HideLoading)
+      .Operation("ShowProgress", &GameManager::ShowProgress)
+      .Operation("UpdateProgress", &GameManager::UpdateProgress)
+      .Operation("CloseProgress", &GameManager::CloseProgress)
+      .Operation("ShowBtnBack", static_cast<void (GameManager::*)()>(&GameManager::ShowBtnBack))
+      .Operation("ShowBtnBack",
+                 static_cast<void (GameManager::*)(Action, Action, bool)>(&GameManager::ShowBtnBack), {false})
+      .Operation("HideBtnBack", &GameManager::HideBtnBack)
+      .Operation("HideBtnBackNoStatus", &GameManager::HideBtnBackNoStatus)
+      .Operation("ShowMathGuide", &GameManager::ShowMathGuide)
+      .Operation("HideMathGuide", &GameManager::HideMathGuide);
+}
+
+GameManager& GameManager::Instance() {
+  if (!_instance) Instantiate("Prefabs/GameManager")->name = "GameManager";
+  return *_instance;
+}
+
+void GameManager::DestoryInstance() {
+  if (!_instance) return;
+  if (const ObjectRef margin = SceneObject::Find("level_margin_bg")) margin->Destroy();
+  std::exchange(_instance, {})->Object()->Destroy();
+}
+
+void GameManager::OnCreate() {
+  _instance = this;
+  SceneObject& object = *Object();
+  object.KeepAcrossScenes();
+  PathHelper::InitPath();
+  messageBoxBehaviour = object.Child("PanelMessage")->Get<MessageBoxBehaviour>();
+  loadingBehaviour = object.Child("PanelLoading")->Get<LoadingBehaviour>();
+  gameBackBehaviour = object.Child("btnGameBack")->Get<GameBackBehaviour>();
+  progressUI = object.Child("PanelProgress")->Get<ProgressBehaviour>();
+  guideBehaviour = object.Child("btnMathGuide")->Get<GuideBehaviour>();
+  NoteFirstInstall();
+}
+
+bool GameManager::HavePopupCanvas() const {
+  return messageBoxBehaviour->IsShowMsgBox() || loadingBehaviour->IsShowLoading() ||
+         progressUI->IsShowProgress();
+}
+
+void GameManager::ShowMsg(const std::string& msg, Action actionCancel, TextAlignment textAlign,
+                          const std::string& cancelTitle, const std::string& title) {
+  messageBoxBehaviour->ShowMsgBox(msg, std::move(actionCancel), textAlign, cancelTitle, title);
+}
+
+void GameManager::ShowConfirmBox(const std::string& msg, Action actionConfirm, Action actionCancel,
+                                 TextAlignment textAlign, const std::string& spriteLeftButton,
+                                 const std::string& spriteRightButton, const std::string& title) {
+  messageBoxBehaviour->ShowConfirmBox(msg, std::move(actionConfirm), std::move(actionCancel), textAlign,
+                                      spriteLeftButton, spriteRightButton, title);
+}
+
+void GameManager::ShowLoading(const std::string& msg) {
+  loadingBehaviour->ShowLoading(msg);
+}
+
+void GameManager::HideLoading() {
+  loadingBehaviour->HideLoading();
+}
+
+void GameManager::ShowProgress(const std::string& msg, bool isloading) {
+  progressUI->ShowPanel(msg, isloading);
+}
+
+void GameManager::UpdateProgress(float progress) {
+  progressUI->UpdateProgress(progress);
+}
+
+void GameManager::CloseProgress() {
+  progressUI->CloseProgress();
+}
+
+void GameManager::ShowBtnBack() {
+  gameBackBehaviour->ShowBtnBack();
+}
+
+void GameManager::ShowBtnBack(Action actionBack, Action actionReset, bool noAlertMsg) {
+  gameBackBehaviour->ShowBtnBack(std::move(actionBack), std::move(actionReset), noAlertMsg);
+}
+
+void GameManager::HideBtnBack() {
+  gameBackBehaviour->HideBtnBack();
+}
+
+void GameManager::HideBtnBackNoStatus() {
+  gameBackBehaviour->HideBtnBackNoStatus();
+}
+
+void GameManager::ShowMathGuide() {
+  guideBehaviour->ShowGuide();
+}
+
+void GameManager::HideMathGuide() {
+  guideBehaviour->HideGuide();
+}
+
+}  // namespace starpath

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/ui/message_box_behaviour.h"
+
+namespace starpath {
+
+class GameBackBehaviour;
+class GuideBehaviour;
+class LoadingBehaviour;
+class ProgressBehaviour;
+
+// The one object that outlives every scene. It carries the app-wide panels and buttons, which stay as the
+// last caller left them, and hosts the routines that must survive a change of scene.
+class GameManager : public Component {
+ public:
+  using Action = std::function<void()>;
+
+  static void Describe(Class<GameManager>& c);
+
+  // Made from its template on first use.
+  static GameManager& Instance();
+  static GameManager& GetInstance() { return Instance(); }
+  // The next use makes a new one.
+  static void DestoryInstance();
+  // For callers that only want it to exist.
+  void Init() {}
+
+  bool IsShowTransition = false;
+
+  // Whether a panel keeps touches from the scene.
+  bool HavePopupCanvas() const;
+
+  // The last texts are paths of pictures, and empty for the box's own. A new box replaces an open one,
+  // whose callbacks are then never called.
+  void ShowMsg(const std::string& msg, Action actionCancel = {},
+               TextAlignment textAlign = TextAlignment::MiddleCenter, const std::string& cancelTitle = {},
+               const std::string& title = {});
+  void ShowConfirmBox(const std::string& msg, Action actionConfirm = {}, Action actionCancel = {},
+                      TextAlignment textAlign = TextAlignment::MiddleCenter,
+                      const std::string& spriteLeftButton = {}, const std::string& spriteRightButton = {},
+                      const std::string& title = {});
+
+  void ShowLoading(const std::string& msg);
+  void HideLoading();
+
+  // With a spinner when `isloading`, else with an empty bar.
+  void ShowProgress(const std::string& msg, bool isloading);
+  void UpdateProgress(float progress);
+  void CloseProgress();
+
+  // Keeps the button's callbacks, and has it ask before it leaves.
+  void ShowBtnBack();
+  void ShowBtnBack(Action actionBack, Action actionReset, bool noAlertMsg = false);
+  void HideBtnBack();
+  // The button still counts as shown.
+  void HideBtnBackNoStatus();
+
+  void ShowMathGuide();
+  void HideMathGuide();
+
+ private:
+  void OnCreate() override;
+
+  static inline Ref<GameManager> _instance;
+  Ref<MessageBoxBehaviour> messageBoxBehaviour;
+  Ref<LoadingBehaviour> loadingBehaviour;
+  Ref<GameBackBehaviour> gameBackBehaviour;
+  Ref<ProgressBehaviour> progressUI;
+  Ref<GuideBehaviour> guideBehaviour;
+};
+
+}  // namespace starpath
