@@ -11,6 +11,14 @@ Json Parse(std::string_view text) {
   });
 }
 
+std::optional<Json> TryParse(std::string_view text) {
+  try {
+    return Parse(text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 std::string Write(const Json& json) {
   constexpr int kNoIndent = -1;
   return json.dump(kNoIndent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace starpath::JsonHelper {
 
 // Throws for a text that is not JSON, or that is nested more deeply than any reply or file of ours.
 Json Parse(std::string_view text);
+// None instead. The parser's own message quotes the text, so it must not be logged for a reply.
+std::optional<Json> TryParse(std::string_view text);
 // Compact. Bytes that are not UTF-8 become replacement characters.
 std::string Write(const Json& json);
 
