@@ -16,11 +16,6 @@ std::string Join(const std::vector<Form::Field>& fields, auto write) {
 
 }  // namespace
 
-Form& Form::Add(Field field) {
-  fields_.push_back(std::move(field));
-  return *this;
-}
-
 Form& Form::Add(const Form& more) {
   fields_.insert(fields_.end(), more.fields_.begin(), more.fields_.end());
   return *this;

@@ -20,7 +20,6 @@ class Form {
   Form() = default;
   Form(std::initializer_list<Field> fields) : fields_(fields) {}
 
-  Form& Add(Field field);
   Form& Add(const Form& more);
   const std::vector<Field>& Fields() const { return fields_; }
 

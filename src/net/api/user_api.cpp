@@ -50,7 +50,7 @@ Form ThirdPartyPairs(const std::string& data) {
     const std::string name = piece.substr(0, equals);
     if (equals == std::string::npos || std::ranges::count(kOwnNames, name) > 0) continue;
     const std::string rest = piece.substr(equals + 1);
-    pairs.Add(Form::Field(name, rest.substr(0, rest.find('='))));
+    pairs.Add({{name, rest.substr(0, rest.find('='))}});
   }
   return pairs;
 }
