@@ -101,6 +101,12 @@ std::string Md5(std::string_view bytes) {
   return digest.Hex();
 }
 
+std::string Sha256(std::string_view bytes) {
+  Digest digest(EVP_sha256());
+  digest.Add(bytes);
+  return digest.Hex();
+}
+
 std::string Md5OfFile(const fs::path& path) {
   Digest digest(EVP_md5());
   ReadFileInBlocks(path, [&](std::string_view block) { digest.Add(block); });

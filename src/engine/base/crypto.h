@@ -16,6 +16,7 @@ Bytes FromBase64(std::string_view text);
 
 // Digests are in lower-case hexadecimal.
 std::string Md5(std::string_view bytes);
+std::string Sha256(std::string_view bytes);
 // Throws FileError.
 std::string Md5OfFile(const fs::path& path);
 
