@@ -269,7 +269,12 @@ Json Api::RaiseLesson(const Request& request) {
 Json Api::RaiseModules(const Request& request) {
   const int64_t id = request.Number("id");
   if (id == kNobody) return Success();
-  Json records = Json::parse(request.Text("progress"), nullptr, /*allow_exceptions=*/false);
+  // Copying a value recurses, so one that is nested without end would overflow the stack.
+  const auto shallow = [](int depth, Json::parse_event_t, Json&) {
+    Demand(depth <= 2);
+    return true;
+  };
+  Json records = Json::parse(request.Text("progress"), shallow, /*allow_exceptions=*/false);
   Demand(records.is_array());
   for (Json& record : records) {
     Demand(record.is_object());

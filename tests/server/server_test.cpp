@@ -189,6 +189,8 @@ TEST_F(ServerTest, KeepsNothingOfBadStarsOrOfThoseWithoutAnAccount) {
        {"", "{}", "[3]", "[{}]", R"([{"Course":1,"Learn":3},{"Course":2,"Learn":"3"}])"}) {
     EXPECT_EQ(SubmitModules(id, records)["code"], Code(Fault::BadValue)) << records;
   }
+  const std::string nested = std::string(150'000, '[') + std::string(150'000, ']');
+  EXPECT_EQ(SubmitModules(id, R"([{"Learn":)" + nested + R"(,"Course":1}])")["code"], Code(Fault::BadValue));
   EXPECT_EQ(SubmitLesson("7", "1", "3")["code"], Code(Fault::NoAccount));
   EXPECT_EQ(SubmitLesson("0", "1", "3")["data"], "success");
   EXPECT_EQ(SubmitModules("0", R"([{"Course":1,"Learn":3}])")["data"], "success");
