@@ -65,7 +65,7 @@ local levels = {
   letter("o", "octopus"),
   word("octopus", "章鱼", "zhang1 yu2", "octopus"),
   word("owl", "猫头鹰", "mao1 tou2 ying1", "owl"),
-  word("hen", "母鸡", "mu3 ji1", "chicken"),
+  word("hen", "母鸡", "mu3 ji1"),
   letter("p", "panda"),
   word("panda", "熊猫", "xiong2 mao1", "panda"),
   word("pig", "小猪", "xiao3 zhu1", "pig"),
