@@ -8,8 +8,24 @@
 #include "engine/jobs/jobs.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "net/stores/cache_time_service.h"
+#include "net/stores/level_service.h"
+#include "net/stores/module_progress_service.h"
+#include "net/stores/progress_service.h"
 
 namespace starpath {
+namespace {
+
+// What would have ended with the process.
+void DropServices() {
+  Membership::DestoryInstance();
+  LevelService::DestoryInstance();
+  CacheTimeService::DestoryInstance();
+  ProgressService::DestoryInstance();
+  ModuleProgressService::DestoryInstance();
+}
+
+}  // namespace
 
 Vec2 Stage::DefaultScreen() {
   Vec2 size(1664, 768);
@@ -29,6 +45,8 @@ Stage::Stage(Vec2 screen) {
 }
 
 void Stage::Restart() {
+  engine_.reset();
+  DropServices();
   engine_.emplace(DataFolder());
   Assets::Mount(OpenFolder(folder_ / "assets"));
 }

@@ -48,7 +48,7 @@ class Stage {
   Engine& TheEngine() { return *engine_; }
   const Renderer& TheRenderer() const { return *renderer_; }
   fs::path DataFolder() const { return folder_ / "data"; }
-  // Quits, and starts the engine again on the same data folder.
+  // Quits, and starts again on the same data folder: as a guest, and with stores that read their files anew.
   void Restart();
 
  private:
