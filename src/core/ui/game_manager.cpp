@@ -3,6 +3,7 @@
 #include "core/app/data_converter.h"
 #include "core/app/user_default_key.h"
 #include "core/files/path_helper.h"
+#include "core/reporting/exception_behaviour.h"
 #include "core/ui/game_back_behaviour.h"
 #include "core/ui/guide_behaviour.h"
 #include "core/ui/waiting_panels.h"
@@ -32,6 +33,7 @@ void GameManager::Describe(Class<GameManager>& c) {
       .Operation("GetInstance", instance)
       .Operation("DestoryInstance", &DestoryInstance)
       .Operation("Init", &GameManager::Init)
+      .Operation("GetExceptionBehaviour", &GameManager::GetExceptionBehaviour)
       .Operation("HavePopupCanvas", &GameManager::HavePopupCanvas)
       .Operation("ShowMsg", &GameManager::ShowMsg, {"", none, centred, "", ""})
       .Operation("ShowConfirmBox", &GameManager::ShowConfirmBox, {"", none, none, centred, "", "", ""})
@@ -65,6 +67,7 @@ void GameManager::OnCreate() {
   SceneObject& object = *Object();
   object.KeepAcrossScenes();
   PathHelper::InitPath();
+  exceptionBehaviour = object.Add<ExceptionBehaviour>();
   messageBoxBehaviour = object.Child("PanelMessage")->Get<MessageBoxBehaviour>();
   loadingBehaviour = object.Child("PanelLoading")->Get<LoadingBehaviour>();
   gameBackBehaviour = object.Child("btnGameBack")->Get<GameBackBehaviour>();

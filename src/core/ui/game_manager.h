@@ -4,6 +4,7 @@
 
 namespace starpath {
 
+class ExceptionBehaviour;
 class GameBackBehaviour;
 class GuideBehaviour;
 class LoadingBehaviour;
@@ -26,6 +27,8 @@ class GameManager : public Component {
   void Init() {}
 
   bool IsShowTransition = false;
+
+  Ref<ExceptionBehaviour> GetExceptionBehaviour() const { return exceptionBehaviour; }
 
   // Whether a panel keeps touches from the scene.
   bool HavePopupCanvas() const;
@@ -62,6 +65,7 @@ class GameManager : public Component {
   void OnCreate() override;
 
   static inline Ref<GameManager> _instance;
+  Ref<ExceptionBehaviour> exceptionBehaviour;
   Ref<MessageBoxBehaviour> messageBoxBehaviour;
   Ref<LoadingBehaviour> loadingBehaviour;
   Ref<GameBackBehaviour> gameBackBehaviour;
