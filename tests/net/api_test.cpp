@@ -1,9 +1,7 @@
 #include "core/app/application_util.h"
-#include "core/app/data_converter.h"
 #include "core/app/user_default_key.h"
 #include "engine/base/crypto.h"
 #include "engine/base/device.h"
-#include "engine/http/http.h"
 #include "engine/settings/stored_settings.h"
 #include "net/account/membership.h"
 #include "net/api/assist_service.h"
@@ -12,6 +10,7 @@
 #include "net/api/study_api.h"
 #include "net/api/user_api.h"
 #include "net/api_fixture.h"
+#include "net/stores/module_progress_service.h"
 #include "support/scripted_server.h"
 
 namespace starpath {
@@ -299,6 +298,31 @@ TEST_F(ScriptedApi, SettingsAreStoredWholeButForTheSecret) {
   Say(R"({"code":0,"data":{"auditing":1}})");
   Finish(AssistApi::GetSetting());
   EXPECT_THAT(stored(), FieldsAre(1, "", "", ""));
+}
+
+TEST_F(ScriptedApi, StatisticsCarryOnlyTheFirstLevelOfWhoeverIsPlaying) {
+  Say("{}");
+  const auto bodiesAfterSending = [&] {
+    AssistService::getInstance().AnonyStat();
+    stage.Set();
+    stage.Step(2);
+    std::vector<std::string> bodies;
+    for (const auto& request : server.Requests()) bodies.push_back(Unescaped(request.body));
+    return bodies;
+  };
+  Membership& membership = Membership::Instance();
+  membership.IsLogin = true;
+  EXPECT_THAT(bodiesAfterSending(), IsEmpty());
+  ModuleProgressService::getInstance().SetList({{.Course = 2, .Learn = 1}, {.Course = 1, .Learn = 3}});
+  bodiesAfterSending();
+
+  membership.IsLogin = false;
+  membership.SetUser({});
+  ModuleProgressService::DestoryInstance();
+  ModuleProgressService::getInstance().SetList({{.Course = 2}, {.Course = 3}});
+  EXPECT_THAT(bodiesAfterSending(),
+              ElementsAre(AllOf(StartsWith(R"(progress=[{"Course":1,"Learn":3,)"), HasSubstr("}]&devid=")),
+                          StartsWith("progress=[]&")));
 }
 
 TEST(NetworkErrors, NameTheirCauseAndCode) {

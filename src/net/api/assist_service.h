@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/app/singleton.h"
 #include "net/api/assist_api.h"
 
 namespace starpath {
 
 // The process-wide way to AssistApi. Its routines do not depend on it, and outlive DestoryInstance.
-class AssistService {
+class AssistService : public Singleton<AssistService> {
  public:
-  static AssistService& getInstance();
   static void DestoryInstance();
 
   Routine GetServerTime(std::function<void()> callback = {}) const {
@@ -21,9 +21,11 @@ class AssistService {
     return dal.AddException(std::move(title), std::move(content), std::move(callback));
   }
 
- private:
-  static std::optional<AssistService> instance;
+  // Sends the module stars of the first level in the background, unless nothing has been played at all.
+  // Whether the statistics are switched on is for the caller to check.
+  void AnonyStat() const;
 
+ private:
   AssistApi dal;
 };
 
