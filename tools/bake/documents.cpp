@@ -4,7 +4,9 @@
 
 #include <map>
 
+#include "engine/animator/animator_controller.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace starpath::bake {
 namespace {
@@ -17,8 +19,10 @@ void CheckObjects(const Value& document) {
 }
 
 const std::map<std::string, Check> kChecks = {
+    {"animator", [](const Value& document) { AnimatorController(document, {.strict = true}); }},
     {"data", [](const Value&) {}},
     {"scene", CheckObjects},
+    {"skeleton", [](const Value& document) { Skeleton(document, {.strict = true}); }},
     {"template", CheckObjects},
 };
 

@@ -125,6 +125,16 @@ class Class {
     return *this;
   }
 
+  // Has the baker run `check`, which throws ValueError, once the field just described is set.
+  Class& Checked(void (T::*check)() const) {
+    auto& set = info_.fields.back().set;
+    set = [set, check](Reflected* self, const Value& value, const ReadContext& context) {
+      set(self, value, context);
+      if (context.strict) (Self(self).*check)();
+    };
+    return *this;
+  }
+
   // One name may stand for several operations with different numbers of parameters.
   template <class R, class Owner, class... Args>
   Class& Operation(std::string name, R (Owner::*method)(Args...), Value::List defaults = {}) {
