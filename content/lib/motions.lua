@@ -258,7 +258,7 @@ end
 
 -- `raise` is negative for an arm on the left.
 function m.wave(o)
-  o = options(o, { arm = "armRight", raise = 68, waves = 3, time = 1.5 })
+  o = options(o, { arm = "armRight", raise = 58, waves = 3, time = 1.5 })
   local ramp = 0.2
   local waving = m.stretch(o.time - 2 * ramp, m.times(o.waves, m.sway { angle = o.raise * 0.3 }))
   return m.on(o.arm, m.hold("angle", o.raise, waving.length, ramp), m.after(ramp, waving))
