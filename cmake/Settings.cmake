@@ -23,3 +23,13 @@ starpath_secret(STARPATH_SCRIPT_KEY 64 "Private Ed25519 key that signs the level
 if(NOT STARPATH_API_HOST MATCHES "^https?://.+/$")
   message(FATAL_ERROR "STARPATH_API_HOST must be an http or https address that ends in a slash")
 endif()
+
+# The baker and the tests read the private key from a file; only the public one is built into the app.
+set(script_key_file ${CMAKE_BINARY_DIR}/script-key)
+file(CONFIGURE OUTPUT ${script_key_file} CONTENT "${STARPATH_SCRIPT_KEY}")
+file(CHMOD ${script_key_file} PERMISSIONS OWNER_READ OWNER_WRITE)
+execute_process(
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tools/public-key.sh
+  INPUT_FILE ${script_key_file}
+  OUTPUT_VARIABLE script_public_key
+  COMMAND_ERROR_IS_FATAL ANY)

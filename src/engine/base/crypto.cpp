@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <charconv>
 #include <memory>
 
 namespace starpath {
@@ -71,6 +72,17 @@ class Cipher {
                                                                            EVP_CIPHER_CTX_free};
 };
 
+// Signs or verifies one message.
+struct Ed25519 {
+  Ed25519(decltype(&EVP_PKEY_new_raw_public_key) read, std::string_view rawKey)
+      : key(read(EVP_PKEY_ED25519, nullptr, Raw(rawKey), rawKey.size()), EVP_PKEY_free) {
+    if (!key) throw std::invalid_argument("That is no Ed25519 key");
+  }
+
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+};
+
 }  // namespace
 
 std::string ToHex(std::string_view bytes) {
@@ -78,6 +90,18 @@ std::string ToHex(std::string_view bytes) {
   std::string hex;
   for (const unsigned char byte : bytes) hex += {kDigits[byte >> 4], kDigits[byte & 15]};
   return hex;
+}
+
+Bytes FromHex(std::string_view text) {
+  Bytes bytes;
+  for (; !text.empty(); text.remove_prefix(2)) {
+    unsigned char byte = 0;
+    if (text.size() < 2 || std::from_chars(text.data(), text.data() + 2, byte, 16).ptr != text.data() + 2) {
+      throw std::invalid_argument("The text is not hexadecimal");
+    }
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
 }
 
 std::string ToBase64(std::string_view bytes) {
@@ -134,6 +158,24 @@ Bytes Unseal(std::string_view key, std::string_view sealed) {
   Bytes tag(sealed.substr(kNonceSize, kTagSize));
   cipher.Control(EVP_CTRL_GCM_SET_TAG, tag);
   return cipher.Run(sealed.substr(kNonceSize + kTagSize));
+}
+
+Bytes SignEd25519(std::string_view privateKey, std::string_view message) {
+  const Ed25519 signer(EVP_PKEY_new_raw_private_key, privateKey);
+  size_t size = EVP_PKEY_get_size(signer.key.get());
+  Bytes signature(size, '\0');
+  if (!EVP_DigestSignInit(signer.context.get(), nullptr, nullptr, nullptr, signer.key.get()) ||
+      !EVP_DigestSign(signer.context.get(), Writable(signature), &size, Raw(message), message.size())) {
+    throw std::runtime_error("The message cannot be signed");
+  }
+  return signature;
+}
+
+bool VerifyEd25519(std::string_view publicKey, std::string_view message, std::string_view signature) {
+  const Ed25519 verifier(EVP_PKEY_new_raw_public_key, publicKey);
+  return EVP_DigestVerifyInit(verifier.context.get(), nullptr, nullptr, nullptr, verifier.key.get()) == 1 &&
+         EVP_DigestVerify(verifier.context.get(), Raw(signature), signature.size(), Raw(message),
+                          message.size()) == 1;
 }
 
 Bytes EncryptAesEcb(std::string_view key, std::string_view plain) {

@@ -38,17 +38,17 @@ inline Value ToValue(const char* text) {
 
 // What holds an argument for the length of a call.
 template <class Arg>
-using Held = std::conditional_t<std::same_as<Arg, std::string_view>, std::string, std::decay_t<Arg>>;
+using OwnedArgument = std::conditional_t<std::same_as<Arg, std::string_view>, std::string, std::decay_t<Arg>>;
 
 // Calls a function whose parameters are Args with one value for each.
 template <class... Args, class Function>
 Value ApplyToValues(const Function& function, std::span<const Value> values) {
   return [&]<size_t... I>(std::index_sequence<I...>) -> Value {
-    if constexpr (std::is_void_v<std::invoke_result_t<const Function&, Held<Args>...>>) {
-      function(FromValue<Held<Args>>(values[I])...);
+    if constexpr (std::is_void_v<std::invoke_result_t<const Function&, OwnedArgument<Args>...>>) {
+      function(FromValue<OwnedArgument<Args>>(values[I])...);
       return {};
     } else {
-      return ToValue(function(FromValue<Held<Args>>(values[I])...));
+      return ToValue(function(FromValue<OwnedArgument<Args>>(values[I])...));
     }
   }(std::index_sequence_for<Args...>());
 }

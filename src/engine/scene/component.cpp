@@ -20,6 +20,12 @@ STARPATH_REGISTER(Component);
 
 void Component::Describe(Class<Component>& c) {
   c.Property("enabled", &Component::IsEnabled, &Component::SetEnabled).Property("object", &Component::Object);
+  c.Operation("Destroy", &Component::Destroy);
+}
+
+std::unique_ptr<Component> CreateComponent(const ClassInfo& info) {
+  if (!info.create || !info.IsA(Class<Component>::Info())) return nullptr;
+  return std::unique_ptr<Component>(static_cast<Component*>(info.create().release()));
 }
 
 void Component::SetEnabled(bool enabled) {

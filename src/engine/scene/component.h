@@ -63,4 +63,7 @@ class Component : public Referable {
   bool ended_ = false;
 };
 
+// Null when the class is not a component that can be made by name.
+std::unique_ptr<Component> CreateComponent(const ClassInfo& info);
+
 }  // namespace starpath

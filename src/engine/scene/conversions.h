@@ -56,7 +56,7 @@ struct Convert<std::function<R(Args...)>> {
     if (const Value::Function* function = value.If<Value::Function>()) {
       return [function = *function](Args... args) -> R {
         const Value result = function(Value::List{ToValue(args)...});
-        if constexpr (!std::is_void_v<R>) return FromValue<R>(result);
+        if constexpr (!std::is_void_v<R>) return result.IsNothing() ? R{} : FromValue<R>(result);
       };
     }
     if constexpr (std::is_void_v<R>) return NamedCall::From(value, context, sizeof...(Args));

@@ -60,6 +60,12 @@ void SceneObject::Describe(Class<SceneObject>& c) {
   c.Operation("Find", &Self::Find).Operation("Create", &Self::Create, {Value()});
   c.Operation("SetActive", &Self::SetActive).Operation("Destroy", &Self::Destroy);
   c.Operation("SetParent", &Self::SetParent, {true}).Operation("SetSiblingIndex", &Self::SetSiblingIndex);
+  c.Operation("ToWorld", &Self::ToWorld).Operation("ToLocal", &Self::ToLocal);
+  c.Operation(
+      "Send", +[](Self& self, std::string_view operation) { return self.Send(operation); });
+  c.Operation(
+      "Send",
+      +[](Self& self, std::string_view operation, Value argument) { return self.Send(operation, argument); });
   c.Operation("Child", &Self::Child).Operation("Descendant", &Self::Descendant);
 }
 

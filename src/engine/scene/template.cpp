@@ -13,11 +13,6 @@ const Value::List& ListOrEmpty(const Value& value) {
   return value.IsNothing() ? empty : value.AsList();
 }
 
-std::unique_ptr<Component> CreateComponent(const ClassInfo& info) {
-  if (!info.create || !info.IsA(Class<Component>::Info())) return nullptr;
-  return std::unique_ptr<Component>(static_cast<Component*>(info.create().release()));
-}
-
 // Fields are set only once all objects and components exist, so that they can refer to one another.
 class Builder {
  public:
