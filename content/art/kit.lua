@@ -7,7 +7,7 @@ local svg = require "lib.svg"
 
 local light, dark, white = palette.light, palette.dark, palette.white
 local draw = {}
-local kit = { draw = draw, button = {}, icon = {}, particle = {} }
+local kit = { draw = draw, button = {}, icon = {}, sign = {}, particle = {} }
 
 local ICON_SIDE = 112
 local BUTTON_HEIGHT = 104
@@ -146,6 +146,7 @@ for _, hue in ipairs { "green", "orange", "blue", "grey" } do
 end
 
 for name, icon in pairs(icons) do
+  kit.sign[name] = icon[2]
   kit.icon[name] = bakeCentred("icon_" .. name, ICON_SIDE, ICON_SIDE, draw.iconButton(icon[1], icon[2]))
 end
 

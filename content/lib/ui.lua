@@ -171,11 +171,11 @@ ui.button = widget(function(take)
   }
 end)
 
--- Options: icon, a name in kit.icon, or else sprite; onClick, interactable, sound.
+-- Options: icon, a name in kit.icon, or else sprite; preserveAspect, onClick, interactable, sound.
 ui.iconButton = widget(function(take)
   local icon = take "icon"
   local sprite = take "sprite" or kit.icon[icon] or bake.fail("there is no icon '%s'", icon)
-  return { size = picture.size(sprite), c.Image { sprite = sprite }, c.Button(button(take, {})) }
+  return { size = picture.size(sprite), c.Image(with({ sprite = sprite }, take, "preserveAspect")), c.Button(button(take, {})) }
 end)
 
 -- Options: placeholder, characterLimit, digitsOnly, onChanged, onSubmit.

@@ -204,6 +204,39 @@ TEST_F(GlobalPanels, CallsByNameGetTheDefaultsForWhatTheyLeaveOut) {
   EXPECT_THAT(calls, ElementsAre("called", "called"));
 }
 
+TEST_F(GlobalPanels, FitTheScreenWithTheirTextsInside) {
+  stage.Load("Launch");
+  stage.Wait(2.5f);
+  manager.ShowBtnBack();
+  back.ShowBtnSkin();
+  manager.ShowMathGuide();
+  stage.Shot("global_buttons");
+  std::string news = "发现新版本";
+  for (int i = 1; i <= 7; ++i) news += fmt::format("\n{}. 新增了字母和数字关卡，修复了一些问题，让小朋友学得更开心。", i);
+  const struct {
+    const char* shot;
+    std::function<void()> show;
+    std::string panel, text, button;
+  } cases[] = {
+      {"message", [&] { manager.ShowMsg("连接服务器失败，请检查网络连接是否正常"); }, "PanelMessage", "textMsg", "btnCancel"},
+      {"message_long", [&] { manager.ShowMsg(news, {}, TextAlignment::MiddleLeft); }, "PanelMessage", "textMsg", "btnCancel"},
+      {"confirm", [&] { player.Tap("btnGameBack"); }, "PanelMessage", "textMsg", "btnCancel2"},
+      {"loading", [&] { manager.ShowLoading("正在登录..."); }, "PanelLoading", "textTitle", "btnHide"},
+      {"progress", [&] { manager.ShowProgress("正在下载", false), manager.UpdateProgress(0.6f); }, "PanelProgress", "textMsg", "btnStop"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.shot);
+    one.show();
+    stage.Wait(0.5f);
+    stage.Shot(fmt::format("global_{}", one.shot));
+    const ObjectRef box = Named(one.panel + "/box"), label = box->Child(one.text);
+    EXPECT_EQ(box->opacity, 1);
+    EXPECT_THAT(box->accent.scale, IsNear(Vec2(1)));
+    EXPECT_LE(label->Get<Text>()->Layout().bounds.Size().y, label->Size().y);
+    player.Tap(one.button);
+  }
+}
+
 class MathGuideButton : public GlobalPanels {
  protected:
   MathGuideButton() {
