@@ -37,6 +37,13 @@ local bulb = centred("math_guide", 112, 112, {
   svg.line("M-9 -14 H9 M0 -23 V-5", 6, dark.orange),
 })
 
+-- Yellow stars would be lost on cream.
+local nightSky = centred("night_sky", 176, 176, {
+  svg.circle(0, 0, 87, white),
+  svg.circle(0, 0, 81, svg.radial { { 0, light.night }, { 1, palette.night } }),
+  kit.draw.sparkle(0, 0, 17, light.cream),
+})
+
 local mitten = { svg.ellipse(0, 0, 17, 14), svg.circle(-14, -4, 7) }
 local function hand(side)
   return svg.group {
@@ -49,7 +56,9 @@ local hands = centred("hands", 172, 40, { hand(-1), hand(1) })
 
 local peeking = figure.skeleton("Animations/panel_tibo_skeleton", tibo.rig(), {
   peek = {
-    m.together(m.fill(8, tibo.idle), m.after(1, tibo.face("happy", "open", 0.9)), m.on("tiboAloft", m.times(4, m.bob { height = 5, time = 2 }))),
+    m.together(
+      m.fill(8, tibo.idle, m.on("tiboAloft", m.bob { height = 5, time = 2 })),
+      m.after(1, tibo.face("happy", "open", 0.9))),
     times = 0,
   },
 })
@@ -70,7 +79,7 @@ end
 -- What the loading and the progress panel have in common.
 local function waitingBox(width, textName, closeName, onClose, more)
   return box({ width, 380 }, 0, {
-    ui.image "spinner" { sprite = kit.spinner, position = { 0, 50 }, scale = 1.2 },
+    ui.image "spinner" { sprite = nightSky, position = { 0, 52 }, ui.image "stars" { sprite = kit.spinner, scale = 1.15 } },
     ui.label(textName) { position = { 0, -84 }, size = { width - 120, 100 }, fontSize = 40, shrinkToFit = true },
     ui.iconButton(closeName) { icon = "close", pin = "topRight", inset = -14, scale = 0.9, onClick = onClose },
     more or false,
@@ -113,7 +122,8 @@ scene.template("Prefabs/GameManager", ui.canvas "GameManager" {
     },
     box({ 820, 560 }, -272, {
       ui.image "Title" { sprite = title, pin = "top", inset = -36, preserveAspect = true },
-      ui.label "textMsg" { position = { 0, 44 }, size = { 690, 290 }, fontSize = 48, shrinkToFit = true },
+      ui.image "card" { sprite = kit.card, position = { 0, 40 }, size = { 716, 300 } },
+      ui.label "textMsg" { position = { 0, 42 }, size = { 660, 264 }, fontSize = 50, shrinkToFit = true },
       answerButton("btnCancel", confirm, 0, "OnClickCancel"),
       answerButton("btnConfirm", confirm, -166, "OnClickConfirm"),
       answerButton("btnCancel2", cancel, 166, "OnClickCancel"),

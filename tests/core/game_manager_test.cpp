@@ -58,9 +58,8 @@ TEST_F(GlobalPanels, OutliveScenesUntilTheyAreDestroyed) {
 }
 
 TEST_F(GlobalPanels, KeepTheDateOfTheFirstRun) {
+  StoredSettings::Remove(UserDefaultKey::FirstInstallTime);
   for (const char* now : {"2031-02-03 12:00:00", "2032-04-05 12:00:00"}) {
-    if (calls.empty()) StoredSettings::Remove(UserDefaultKey::FirstInstallTime);
-    calls.emplace_back(now);
     Calendar::SetVirtual(*DataConverter::StringToDateTime(now));
     stage.Restart();
     GameManager::Instance();
@@ -230,7 +229,6 @@ TEST_F(GlobalPanels, FitTheScreenWithTheirTextsInside) {
     stage.Wait(0.5f);
     stage.Shot(fmt::format("global_{}", one.shot));
     const ObjectRef box = Named(one.panel + "/box"), label = box->Child(one.text);
-    EXPECT_EQ(box->opacity, 1);
     EXPECT_THAT(box->accent.scale, IsNear(Vec2(1)));
     EXPECT_LE(label->Get<Text>()->Layout().bounds.Size().y, label->Size().y);
     player.Tap(one.button);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kSeconds = 0.3f;
 constexpr float kFirstScale = 0.7f;
-constexpr float kOpaqueAt = 0.3f;  // Of the way.
 
 }  // namespace
 
@@ -26,7 +25,6 @@ void PopIn::OnLateFrame() {
 
 void PopIn::Show() {
   Object()->accent.scale = Vec2(glm::mix(kFirstScale, 1.0f, Ease(EaseType::easeOutBack, progress_)));
-  Object()->opacity = std::min(1.0f, progress_ / kOpaqueAt);
 }
 
 }  // namespace starpath
