@@ -69,7 +69,7 @@ local function box(size, tiboX, contents)
   return ui.group "box" {
     size = size, position = { 0, -60 },
     c.PopIn {},
-    scene.object "tibo" { position = { tiboX, edge - 66 }, scale = 72, c.Armature { skeleton = peeking, animation = "peek" } },
+    scene.object "peeker" { position = { tiboX, edge - 66 }, scale = 72, c.Armature { skeleton = peeking, animation = "peek" } },
     ui.panel "panel" { size = size },
     ui.image "hands" { sprite = hands, position = { tiboX, edge - 4 } },
     contents,

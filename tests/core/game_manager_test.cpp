@@ -211,17 +211,21 @@ TEST_F(GlobalPanels, FitTheScreenWithTheirTextsInside) {
   manager.ShowMathGuide();
   stage.Shot("global_buttons");
   std::string news = "发现新版本";
-  for (int i = 1; i <= 7; ++i) news += fmt::format("\n{}. 新增了字母和数字关卡，修复了一些问题，让小朋友学得更开心。", i);
+  for (int i = 1; i <= 7; ++i)
+    news += fmt::format("\n{}. 新增了字母和数字关卡，修复了一些问题，让小朋友学得更开心。", i);
   const struct {
     const char* shot;
     std::function<void()> show;
     std::string panel, text, button;
   } cases[] = {
-      {"message", [&] { manager.ShowMsg("连接服务器失败，请检查网络连接是否正常"); }, "PanelMessage", "textMsg", "btnCancel"},
-      {"message_long", [&] { manager.ShowMsg(news, {}, TextAlignment::MiddleLeft); }, "PanelMessage", "textMsg", "btnCancel"},
+      {"message", [&] { manager.ShowMsg("连接服务器失败，请检查网络连接是否正常"); }, "PanelMessage",
+       "textMsg", "btnCancel"},
+      {"message_long", [&] { manager.ShowMsg(news, {}, TextAlignment::MiddleLeft); }, "PanelMessage",
+       "textMsg", "btnCancel"},
       {"confirm", [&] { player.Tap("btnGameBack"); }, "PanelMessage", "textMsg", "btnCancel2"},
       {"loading", [&] { manager.ShowLoading("正在登录..."); }, "PanelLoading", "textTitle", "btnHide"},
-      {"progress", [&] { manager.ShowProgress("正在下载", false), manager.UpdateProgress(0.6f); }, "PanelProgress", "textMsg", "btnStop"},
+      {"progress", [&] { manager.ShowProgress("正在下载", false), manager.UpdateProgress(0.6f); },
+       "PanelProgress", "textMsg", "btnStop"},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.shot);
