@@ -9,10 +9,17 @@ local picture = { SCREEN = { 1664, 768 } }
 
 local DEFAULT_DENSITY = 1.5
 local settings = { size = true, origin = true, pivot = true, border = true, density = true }
-local declared = {}
-local sizes = {}
+
+-- Each pack has its own pictures, and a path may mean another one in each.
+local books = {}
+local function bookOf(destination)
+  local key = (destination.pack or "") .. (destination.loose and " loose" or "")
+  books[key] = books[key] or { declared = {}, sizes = {} }
+  return books[key]
+end
 
 local function isNew(file, content)
+  local declared = bookOf(bake.destination()).declared
   local earlier = declared[file]
   if earlier and earlier.content ~= content then bake.fail("%s is drawn differently at %s", file, earlier.at) end
   declared[file] = earlier or { content = content, at = bake.here() }
@@ -44,12 +51,12 @@ function picture.draw(path, description)
       bake.asset { kind = "data", path = file .. ".json", data = { density = density, pivot = pivot, border = border } }
     end
   end
-  sizes[path] = { width, height }
+  bookOf(bake.destination()).sizes[path] = { width, height }
   return path
 end
 
--- The { width, height } of a picture that has been drawn, or nil.
-function picture.size(path) return sizes[path] end
+-- The { width, height } of a picture that has been drawn, in this pack or built in, or nil.
+function picture.size(path) return bookOf(bake.destination()).sizes[path] or bookOf({}).sizes[path] end
 
 -- One Noto icon, `size` square.
 function picture.noto(path, name, size, recolour)

@@ -28,10 +28,14 @@ int main(int argc, char** argv) try {
   command.add_option("--out", options.out, "The folder to bake into")->required();
   command.add_option("--cache", options.cache, "Where pictures and sounds are kept between bakes")
       ->required();
+  command.add_option("--script-key", options.scriptKey, "The file of the key that signs the level scripts")
+      ->required()
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(command, argc, argv);
 
   const starpath::bake::BakeReport report = starpath::bake::Bake(options);
-  fmt::print("Baked {} assets, {} of them anew\n", report.assets, report.made);
+  fmt::print("Baked {} assets, {} of them anew, and {} packs, {} of them anew\n", report.assets, report.made,
+             report.packs, report.zipped);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

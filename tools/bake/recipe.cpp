@@ -35,9 +35,21 @@ end
 
 function bake.fail(message, ...) error(bake.here() .. ": " .. message:format(...), 0) end
 
+-- Where assets go: { pack = name, loose = flag }, with neither for what is built in.
+local destination = {}
+function bake.destination() return destination end
+
+function bake.into(place, describe, ...)
+  local outer = destination
+  destination = place
+  local result = describe(...)
+  destination = outer
+  return result
+end
+
 function bake.asset(recipe)
   recipe.at = recipe.at or bake.here()
-  collect(recipe)
+  collect(recipe, destination.pack or "", destination.loose)
 end
 
 function bake.read(name)
@@ -48,7 +60,9 @@ end
 package.searchers = {function(module)
   local name = module:gsub("%.", "/") .. ".lua"
   local chunk, problem = load(bake.read(name), "@content/" .. name, "t")
-  return chunk or error(problem, 0)
+  if not chunk then error(problem, 0) end
+  -- A module runs only once, so its own assets are built in, even if a pack is the first to require it.
+  return function(...) return bake.into({}, chunk, ...) end
 end}
 
 -- Every bake must give the same bytes, so tables are walked in order and chance is seeded.
@@ -92,7 +106,7 @@ Json TableToJson(lua_State* lua, int depth) {
   }
   if (named.empty()) return list;
   if (!list.empty()) throw BakeError("a table mixes named and unnamed entries");
-  return named;
+  return Json::object_t(std::move_iterator(named.begin()), std::move_iterator(named.end()));
 }
 
 Json ToJson(lua_State* lua, int depth) {
@@ -121,10 +135,13 @@ int Collect(lua_State* lua) {
   auto& recipes = *static_cast<std::vector<Recipe>*>(lua_touserdata(lua, lua_upvalueindex(1)));
   lua_getfield(lua, 1, "at");
   const std::string at = luaL_checkstring(lua, -1);
+  const std::string pack = luaL_checkstring(lua, 2);
+  const bool loose = lua_toboolean(lua, 3);
   lua_settop(lua, 1);
   try {
     Json table = ToJson(lua, 0);
-    recipes.push_back({Take(table, "kind"), Take(table, "path"), Take(table, "at"), table});
+    recipes.push_back(
+        {Take(table, "kind"), Take(table, "path"), Take(table, "at"), std::move(table), pack, loose});
     return 0;
   } catch (const BakeError& error) {
     lua_pushstring(lua, fmt::format("{}: {}", at, error.what()).c_str());

@@ -14,6 +14,10 @@ struct Recipe {
   std::string path;  // Of the file to make, with its extension.
   std::string at;    // The file and line of the description.
   Json details;      // All other keys of the table.
+
+  std::string pack = {};    // Such as "Level2/Game"; empty for what is built in.
+  bool loose = false;       // Lies beside the pack's bundles.
+  std::string digest = {};  // Stands for the file's content, once the cache is filled.
 };
 
 // A fault in the content. Its message has one line per fault, each starting with file and line.
