@@ -126,12 +126,12 @@ end
 
 function draw.sparkle(x, y, radius, tint) return svg.star(x, y, radius, tint, { points = 4, inner = 0.3, round = 0.14 }) end
 
--- Its tail points down from the lower left corner.
-function draw.bubble(width, height)
+-- Its tail points down from the lower left corner, or from `tailShift` to the right of it.
+function draw.bubble(width, height, tailShift)
   local left, bottom = -width / 2, height / 2
   local form = {
     box(width - 24, height - 52, 40, nil, -16),
-    svg.path(svg.format("M%s %s q4 22 -12 38 q-2 5 4 4 q34 -8 46 -42 Z", left + 46, bottom - 54)),
+    svg.path(svg.format("M%s %s q4 22 -12 38 q-2 5 4 4 q34 -8 46 -42 Z", left + 46 + (tailShift or 0), bottom - 54)),
   }
   return { svg.group { stroke = light.orange, width = 9, shadow = SOFT_SHADOW, form }, svg.group { fill = light.cream, form } }
 end

@@ -223,6 +223,18 @@ function scenery.mushroom(x, y, scale)
   })
 end
 
+-- About 130 wide and 115 tall, with a light in its window.
+function scenery.cottage(x, y, scale)
+  return placed(x, y, scale, {
+    svg.glow(0, -30, 110, light.yellow, 0.5),
+    svg.rect(20, -108, 14, 36, 3, dark.peach),
+    svg.shaded(svg.rect(-44, -62, 88, 64, 6), palette.cream, dark.cream, { 12, 0 }),
+    svg.shaded(svg.polygon { { 0, -118, 0.15 }, { 68, -52, 0.12 }, { -68, -52, 0.12 } }, light.red, palette.red, { 10, 6 }),
+    svg.path("M-30 2 V-26 A12 12 0 0 1 -6 -26 V2 Z", palette.brown),
+    svg.rect(8, -40, 22, 22, 6, { fill = palette.yellow, stroke = dark.yellow, width = 3 }),
+  })
+end
+
 -- Paths. Their `points` are { x, y, width }: narrow the width with distance.
 
 function scenery.road(points, fill, verge)

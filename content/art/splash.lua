@@ -50,19 +50,6 @@ local function sky()
   }
 end
 
-local function cottage(x, y, scale)
-  return svg.group {
-    at = { x, y },
-    scale = scale,
-    svg.glow(0, -30, 110, light.yellow, 0.5),
-    svg.rect(20, -108, 14, 36, 3, dark.peach),
-    svg.shaded(svg.rect(-44, -62, 88, 64, 6), palette.cream, dark.cream, { 12, 0 }),
-    svg.shaded(svg.polygon { { 0, -118, 0.15 }, { 68, -52, 0.12 }, { -68, -52, 0.12 } }, light.red, palette.red, { 10, 6 }),
-    svg.path("M-30 2 V-26 A12 12 0 0 1 -6 -26 V2 Z", palette.brown),
-    svg.rect(8, -40, 22, 22, 6, { fill = palette.yellow, stroke = dark.yellow, width = 3 }),
-  }
-end
-
 local function distance()
   local far = { haze = FAR }
   return {
@@ -78,7 +65,7 @@ local function meadow()
   local road = { { 1086, 526, 22 }, { 1040, 548, 60 }, { 1096, 584, 120 }, { 1000, 634, 240 }, { 730, 694, 470 }, { 480, 790, 700 } }
   return {
     scenery.hill({ 548, 530, 566, 560, 520, 550, 532 }, mix(light.green, light.teal, 0.4), palette.teal),
-    cottage(1256, 560, 0.62), scenery.tree(1320, 566, 0.3, { hue = "pink" }), scenery.bush(1206, 564, 0.26, near),
+    scenery.cottage(1256, 560, 0.62), scenery.tree(1320, 566, 0.3, { hue = "pink" }), scenery.bush(1206, 564, 0.26, near),
     scenery.tree(880, 566, 0.27, near), scenery.bush(914, 566, 0.24, near),
     scenery.hill({ 590, 584, 600, 622, 606, 580 }, mix(palette.lime, light.green, 0.5), mix(palette.green, dark.teal, 0.35)),
     scenery.road(road, svg.linear { light.cream, light.peach }, mix(palette.peach, light.yellow, 0.3)),

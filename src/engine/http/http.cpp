@@ -29,17 +29,6 @@ CURLM* Multi() {
   return multi.get();
 }
 
-bool IsOnThisMachine(const std::string& url) {
-  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
-  char* text = nullptr;
-  curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
-  curl_url_get(parts.get(), CURLUPART_HOST, &text, 0);
-  const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
-  const std::string_view host = text ? text : "";
-  const bool numeric = host.find_first_not_of("0123456789.") == host.npos;
-  return host == "localhost" || host == "[::1]" || (numeric && host.starts_with("127."));
-}
-
 }  // namespace
 
 struct HttpTransfer::State {
@@ -66,7 +55,7 @@ struct HttpTransfer::State {
     Set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     Set(CURLOPT_WRITEFUNCTION, &State::Receive);
     Set(CURLOPT_WRITEDATA, this);
-    if (IsOnThisMachine(request.url)) Set(CURLOPT_PROXY, "");
+    if (Http::IsOnThisMachine(request.url)) Set(CURLOPT_PROXY, "");
     if (request.form) Set(CURLOPT_POSTFIELDS, request.form->c_str());
     for (const std::string& header : request.headers) {
       headers.reset(curl_slist_append(headers.release(), header.c_str()));
@@ -163,6 +152,17 @@ std::string Http::Escape(std::string_view text) {
   const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), text.size()),
                                                        curl_free);
   return escaped ? escaped.get() : throw std::length_error("The text is too long to send");
+}
+
+bool Http::IsOnThisMachine(const std::string& url) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+  char* text = nullptr;
+  curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+  curl_url_get(parts.get(), CURLUPART_HOST, &text, 0);
+  const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+  const std::string_view host = text ? text : "";
+  const bool numeric = host.find_first_not_of("0123456789.") == host.npos;
+  return host == "localhost" || host == "[::1]" || (numeric && host.starts_with("127."));
 }
 
 Http::Reachability Http::ReachabilityOf(const std::string& url) {

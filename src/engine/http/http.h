@@ -58,6 +58,8 @@ namespace Http {
 // Percent-encodes everything but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 
+bool IsOnThisMachine(const std::string& url);
+
 enum class Reachability { None, MobileData, LocalNetwork };
 // By the machine's interfaces alone. A server on this machine is always within reach.
 Reachability ReachabilityOf(const std::string& url);

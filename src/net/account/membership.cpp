@@ -19,10 +19,8 @@ void StoreLogin(int userId, const std::string& token) {
 
 void SignOut() {
   Membership::Instance().IsLogin = false;
-  Membership::Instance().SetUser(std::nullopt);
+  Membership::Instance().SwitchTo(std::nullopt);
   StoreLogin(Membership::kGuestId, "");
-  ProgressService::DestoryInstance();
-  ModuleProgressService::DestoryInstance();
   Scenes::Load("Main");
 }
 
@@ -35,6 +33,12 @@ int Today() {
 }
 
 }  // namespace
+
+void Membership::SwitchTo(std::optional<UserInfo> user) {
+  SetUser(std::move(user));
+  ProgressService::DestoryInstance();
+  ModuleProgressService::DestoryInstance();
+}
 
 void Membership::Remember(const UserInfo& user) {
   // A reply about the same account that leaves the token out must not end the login.

@@ -8,7 +8,7 @@
 namespace starpath {
 
 // Who is using the app: a guest or an account. It never calls the server. Whoever logs an account in sets
-// IsLogin and the user, drops the progress stores, and calls Remember.
+// IsLogin, and calls SwitchTo and Remember.
 class Membership : public Singleton<Membership> {
  public:
   static constexpr int kGuestId = 0;
@@ -22,6 +22,8 @@ class Membership : public Singleton<Membership> {
 
   // Leaves IsLogin as it is.
   void SetUser(std::optional<UserInfo> user) { userInfo = std::move(user); }
+  // The same, and has both progress stores reopen on that user's files.
+  void SwitchTo(std::optional<UserInfo> user);
   const std::optional<UserInfo>& GetUserInfo() const { return userInfo; }
   // Keeps the id and the token for the next start: the id in the settings, the token in the credential store.
   static void Remember(const UserInfo& user);
