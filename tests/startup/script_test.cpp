@@ -217,6 +217,7 @@ TEST_F(ScriptTest, AFaultIsLoggedOnceWithClassMethodAndLineAndTheAppGoesOn) {
       {"self:Start(function() wait() while true do end end)", "run too long"},
       {"while true do self.object:Send 'InvokeMethod1' end", "run too long"},
       {"io.open '/etc/passwd'", "unknown name 'io'"},
+      {"AudioHelper.PlayNetworkAudio(nil, 'http://x/', '/etc/')", "only below the save folder"},
       {"os.execute 'true'", "unknown name 'os'"},
       {"require 'io'", "unknown name 'require'"},
       {"load 'return 1'", "unknown name 'load'"},

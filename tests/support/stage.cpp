@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/app/app_const.h"
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
 #include "engine/http/http.h"
@@ -12,6 +13,7 @@
 #include "net/stores/level_service.h"
 #include "net/stores/module_progress_service.h"
 #include "net/stores/progress_service.h"
+#include "support/scripted_server.h"
 
 namespace starpath {
 namespace {
@@ -38,6 +40,8 @@ Stage::Stage(Vec2 screen) {
   // Tests keep out of the developer's keyring.
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
   unsetenv("XDG_RUNTIME_DIR");
+  // Nor do they talk to a server that the developer has running.
+  if (AppConst::ApiHost == BuildSettings::kApiHost) AppConst::ApiHost = ScriptedServer::DeadAddress();
   Screen::SetSize(screen);
   Random::Seed(1);
   Calendar::SetVirtual(std::chrono::system_clock::now());

@@ -40,6 +40,10 @@ void AudioHelper::PlayAudioClip(const Ref<AudioSource>& audioSource, const Audio
 void AudioHelper::PlayNetworkAudio(const Ref<AudioSource>& audioSource, const std::string& audioUrl,
                                    const std::string& savePath, Action callback) {
   const fs::path folder = savePath.empty() ? PathHelper::GetSaveDirectory() + "AudioCache/" : savePath;
+  // Level scripts call this, and they must not write wherever they like.
+  if (!folder.lexically_normal().string().starts_with(PathHelper::GetSaveDirectory())) {
+    throw std::invalid_argument("Sounds are cached only below the save folder");
+  }
   const auto play = [audioSource, callback](const MediaCache::Media& clip) {
     if (audioSource) PlayAudioClip(audioSource, std::static_pointer_cast<AudioClip>(clip), callback);
   };

@@ -18,6 +18,9 @@ ObjectRef ResolveObject(const Value& value, const ReadContext& context) {
   for (ObjectRef scope = context.owner; scope; scope = scope->Parent()) {
     if (ObjectRef found = scope->Descendant(*path)) return found;
   }
+  if (context.owner->IsWithin(&SceneObject::World())) {
+    if (ObjectRef found = SceneObject::Find(*path)) return found;
+  }
   throw ValueError(fmt::format("there is no object '{}'", *path));
 }
 
