@@ -9,6 +9,8 @@
 #include "core/ui/waiting_panels.h"
 #include "engine/scene/template.h"
 #include "engine/settings/stored_settings.h"
+#include "startup/loading/loading_type.h"
+#include "startup/transitions/transition.h"
 
 namespace starpath {
 namespace {
@@ -48,7 +50,9 @@ void GameManager::Describe(Class<GameManager>& c) {
       .Operation("HideBtnBack", &GameManager::HideBtnBack)
       .Operation("HideBtnBackNoStatus", &GameManager::HideBtnBackNoStatus)
       .Operation("ShowMathGuide", &GameManager::ShowMathGuide)
-      .Operation("HideMathGuide", &GameManager::HideMathGuide);
+      .Operation("HideMathGuide", &GameManager::HideMathGuide)
+      .Operation("ShowTransition", &GameManager::ShowTransition)
+      .Operation("HideTransition", &GameManager::HideTransition);
 }
 
 GameManager& GameManager::Instance() {
@@ -135,6 +139,23 @@ void GameManager::ShowMathGuide() {
 
 void GameManager::HideMathGuide() {
   guideBehaviour->HideGuide();
+}
+
+void GameManager::ShowTransition(bool /*autoTranstion*/, LoadingType loadingType) {
+  if (transition) {
+    if (transition->IsShow) transition->FinishShowTransition();
+  } else if (loadingType == LoadingType::TransitionLearn) {
+    const ObjectRef overlay = Instantiate("Prefabs/Loading/TransitionLearn", Object());
+    overlay->name = "TransitionLearn";
+    overlay->SetSiblingIndex(1);  // Over the back button, and under the panels.
+    transition = overlay->Get<Transition>();
+  }
+}
+
+void GameManager::HideTransition() {
+  if (!transition) return;
+  if (transition->IsShow) transition->FinishShowTransition();
+  transition->HideTransition();
 }
 
 }  // namespace starpath

@@ -9,6 +9,8 @@ class GameBackBehaviour;
 class GuideBehaviour;
 class LoadingBehaviour;
 class ProgressBehaviour;
+class Transition;
+enum class LoadingType;
 
 // The one object that outlives every scene. It carries the app-wide panels and buttons, which stay as the
 // last caller left them, and hosts the routines that must survive a change of scene.
@@ -61,6 +63,11 @@ class GameManager : public Component {
   void ShowMathGuide();
   void HideMathGuide();
 
+  // Puts up the overlay of that type, if it has one, which starts the queue's current load when it covers
+  // the screen. An overlay that is already there takes the load over.
+  void ShowTransition(bool autoTranstion, LoadingType loadingType);
+  void HideTransition();
+
  private:
   void OnCreate() override;
 
@@ -71,6 +78,7 @@ class GameManager : public Component {
   Ref<GameBackBehaviour> gameBackBehaviour;
   Ref<ProgressBehaviour> progressUI;
   Ref<GuideBehaviour> guideBehaviour;
+  Ref<Transition> transition;
 };
 
 }  // namespace starpath
