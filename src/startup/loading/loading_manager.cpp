@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/game_manager.h"
 #include "engine/log/log.h"
 #include "engine/scene/conversions.h"
 #include "engine/scene/scenes.h"
@@ -32,7 +33,11 @@ void LoadingManager::GoLoading() {
   currentItem = std::move(sceneQueue.front());
   sceneQueue.pop_front();
   started_ = false;
-  Scenes::Load("Loading");
+  if (currentItem->LoadSceneType == LoadingType::TransitionLearn) {
+    GameManager::Instance().ShowTransition(currentItem->AutoTranstion, LoadingType::TransitionLearn);
+  } else {
+    Scenes::Load("Loading");
+  }
 }
 
 void LoadingManager::LoadScene() {
