@@ -14,12 +14,21 @@
 #include "net/stores/module_progress_service.h"
 #include "net/stores/progress_service.h"
 #include "support/scripted_server.h"
+#include "startup/bundles/bundle_registry.h"
+#include "startup/bundles/skeleton_anim_cache.h"
+#include "startup/loading/loading_manager.h"
+#include "startup/scripts/app_domain.h"
 
 namespace starpath {
 namespace {
 
 // What would have ended with the process.
 void DropServices() {
+  LoadingManager::DestoryInstance();
+  AppDomainBll::DestoryInstance();
+  AssetBundleCreate::DestoryInstance();
+  SceneBundleCreate::DestoryInstance();
+  SkeletonAnimCache::DestoryInstance();
   Membership::DestoryInstance();
   LevelService::DestoryInstance();
   CacheTimeService::DestoryInstance();

@@ -3,6 +3,7 @@
 #include "core/reporting/level_analytics.h"
 #include "core/ui/game_manager.h"
 #include "menu/router/english_helper.h"
+#include "startup/loading/back_to_map.h"
 
 namespace starpath {
 
@@ -50,7 +51,9 @@ void GameBackBehaviour::ClickBtnSkin() {
 void GameBackBehaviour::GiveUp() {
   LevelAnalytics::FailLevel("Level" + std::to_string(EnglishHelper::LevelId));
   GameManager::Instance().HideMathGuide();
-  Leave();
+  if (ActionBack) return Leave();
+  HideBtnBack();
+  BackToMap(/*clearResources=*/true);
 }
 
 void GameBackBehaviour::Leave() {

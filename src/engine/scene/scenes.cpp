@@ -8,14 +8,18 @@
 namespace starpath::Scenes {
 namespace {
 
+using Outcome = SceneChange::Outcome;
+
 struct Request {
   std::string name;
   bool waitsForAssets = false;
   TemplatePtr document;  // Once it has been read.
   std::optional<std::vector<std::unique_ptr<SceneObject>>> objects;
-  std::shared_ptr<bool> done = std::make_shared<bool>(false);
+  std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>(Outcome::Pending);
 
-  ~Request() { *done = true; }
+  ~Request() {
+    if (*outcome == Outcome::Pending) *outcome = Outcome::Overtaken;
+  }
 };
 
 std::string activeName;
@@ -28,7 +32,7 @@ TemplatePtr Read(const std::string& name) {
 SceneChange Ask(std::string name) {
   request = std::make_shared<Request>();
   request->name = std::move(name);
-  return SceneChange(request->done);
+  return SceneChange(request->outcome);
 }
 
 bool Build(Request& next) {
@@ -83,13 +87,17 @@ Signal<>& OnLoaded() {
 void CarryOutChange() {
   if (!request || !request->document) return;
   // Built while the old scene is still there, so that the assets they share are not read again.
-  if (!request->objects && !Build(*request)) return request.reset();
+  if (!request->objects && !Build(*request)) {
+    *request->outcome = Outcome::Failed;
+    return request.reset();
+  }
   if (request->waitsForAssets && Assets::IsPreparing()) return;
 
   const std::shared_ptr<Request> next = std::exchange(request, nullptr);
   DestroyTopLevel(false);
   Log::Guard(OnUnloaded());
   activeName = next->name;
+  *next->outcome = Outcome::Loaded;
   SceneObject::World().Adopt(std::move(*next->objects));
   Log::Guard(OnLoaded());
 }

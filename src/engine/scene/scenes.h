@@ -11,11 +11,14 @@ namespace starpath {
 // or has been overtaken by a later request. It goes ahead whether or not it is awaited.
 class SceneChange : public Wait {
  public:
-  explicit SceneChange(std::shared_ptr<const bool> done) : done_(std::move(done)) {}
-  bool keepWaiting() const override { return !*done_; }
+  enum class Outcome { Pending, Loaded, Failed, Overtaken };
+
+  explicit SceneChange(std::shared_ptr<const Outcome> outcome) : outcome_(std::move(outcome)) {}
+  Outcome Result() const { return *outcome_; }
+  bool keepWaiting() const override { return Result() == Outcome::Pending; }
 
  private:
-  std::shared_ptr<const bool> done_;
+  std::shared_ptr<const Outcome> outcome_;
 };
 
 // One scene runs at a time. The scene NAME is the asset "Scenes/NAME". Loading destroys all top-level

@@ -10,6 +10,13 @@ void EnglishHelper::Describe(Class<EnglishHelper>& c) {
   c.Field("IsCompleteNow", &IsCompleteNow).Field("IsNewPlay", &IsNewPlay);
   c.Field("GuideNum1", &GuideNum1).Field("GuideNum2", &GuideNum2);
   c.Field("GuideType", &GuideType).Field("IsKouJue", &IsKouJue);
+
+  c.Operation("LoadLearnScene", &LoadLearnScene).Operation("LoadRecognizeScene", &LoadRecognizeScene);
+  c.Operation("LoadCreatorScene", &LoadCreatorScene).Operation("LoadDrawScene", &LoadDrawScene);
+  c.Operation("LoadGameScene", &LoadGameScene).Operation("LoadModuleScene", &LoadModuleScene);
+  c.Operation("LoadScene", static_cast<void (*)(const std::string&, bool)>(&LoadScene));
+  c.Operation("LoadScene", static_cast<void (*)(const std::string&, LevelResType, bool)>(&LoadScene));
+  c.Operation("ActionBack", &ActionBack).Operation("ActionBackExam", &ActionBackExam);
 }
 
 }  // namespace starpath

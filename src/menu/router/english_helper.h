@@ -2,6 +2,8 @@
 
 #include "engine/registry/registry.h"
 #include "net/records/level_type.h"
+#include "net/records/res_info.h"
+#include "startup/loading/loading_type.h"
 
 namespace starpath {
 
@@ -22,6 +24,24 @@ struct EnglishHelper {
   static inline int GuideNum2 = 0;
   static inline int GuideType = 0;
   static inline bool IsKouJue = false;  // The guide ends in a rhyme scene.
+
+  // Each opens the first scene of that pack of the level, behind its intro and with a fresh script.
+  static void LoadLearnScene();
+  static void LoadRecognizeScene();
+  static void LoadCreatorScene();
+  static void LoadDrawScene();
+  static void LoadGameScene();
+  // Another scene of the game pack, whose script goes on. Only the name has any effect.
+  static void LoadScene(const std::string& sceneName, bool immediately);
+  static void LoadScene(const std::string& sceneName, LevelResType resType, bool immediately);
+  // Goes back to the map instead when a downloaded level lacks the scene's bundle.
+  static void LoadModuleScene(const std::string& sceneName, const std::string& scenePath,
+                              const std::string& assetPath, const std::string& assemblyPath,
+                              LoadingType loadingType);
+
+  // Leave the module, for the map and for the list of tests.
+  static void ActionBack();
+  static void ActionBackExam();
 };
 
 }  // namespace starpath

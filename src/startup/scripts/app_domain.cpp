@@ -22,6 +22,7 @@ void AppDomainBll::DestoryInstance() {
 Routine AppDomainBll::LoadAssembly(std::string path) {
   const auto domain = std::make_shared<ScriptDomain>();
   getInstance().appdomain = domain;
+  getInstance().path_ = path;
   getInstance().resetReady();
 
   std::optional<std::string> failure;

@@ -13,6 +13,8 @@ class AppDomainBll {
   static void DestoryInstance();
 
   bool IsReady() const { return ready_; }
+  // Ready, and not with the script of some other module.
+  bool IsReadyWith(const std::string& path) const { return ready_ && path == path_; }
   void resetReady() { ready_ = false; }
   const std::shared_ptr<ScriptDomain>& GetAppdomain() const { return appdomain; }
 
@@ -24,6 +26,7 @@ class AppDomainBll {
   static void InitializeScriptRuntime(const std::shared_ptr<ScriptDomain>& domain);
 
   std::shared_ptr<ScriptDomain> appdomain;
+  std::string path_;
   bool ready_ = false;
 };
 

@@ -1,0 +1,127 @@
+// The part of EnglishHelper that enters and leaves modules.
+
+#include "engine/base/files.h"
+#include "engine/log/log.h"
+#include "menu/router/english_helper.h"
+#include "startup/catalogue/level_res_service.h"
+#include "startup/loading/controllers.h"
+#include "startup/loading/loading_manager.h"
+#include "startup/loading/pipeline/load_hot_patch.h"
+#include "startup/scripts/app_domain.h"
+
+namespace starpath {
+namespace {
+
+using Packs = LevelResService;
+
+// A module that comes as a pack.
+struct PackModule {
+  LevelType type;
+  const char* firstScene;
+  const char* resources;
+  std::string (Packs::*bundleFolder)(int) const;
+  std::string (Packs::*script)(int) const;
+  LoadingType intro;
+};
+
+constexpr PackModule kLearn{LevelType::Learn,
+                            "LearnScene_1",
+                            "learnresources",
+                            &Packs::GetLearnAssetBundlePath,
+                            &Packs::GetLearnDllFilePath,
+                            LoadingType::TransitionLearn};
+constexpr PackModule kRecognize{LevelType::Recognize,
+                                "RecognizeScene_1",
+                                "recognizeresources",
+                                &Packs::GetRecognizeAssetBundlePath,
+                                &Packs::GetRecognizeDllFilePath,
+                                LoadingType::LoadingRecognize};
+constexpr PackModule kCreator{LevelType::Creator,
+                              "CreatorScene_1",
+                              "creatorresources",
+                              &Packs::GetCreatorAssetBundlePath,
+                              &Packs::GetCreatorDllFilePath,
+                              LoadingType::LoadingCreator};
+constexpr PackModule kDraw{LevelType::Draw,
+                           "DrawScene_1",
+                           "drawresources",
+                           &Packs::GetDrawAssetBundlePath,
+                           &Packs::GetDrawDllFilePath,
+                           LoadingType::LoadingDraw};
+constexpr PackModule kGame{LevelType::Game,        "GameScene_1",
+                           "levelresources",       &Packs::GetAssetBundlePath,
+                           &Packs::GetDllFilePath, LoadingType::LoadingGame};
+
+void OpenScene(const PackModule& module, const std::string& scene, LoadingType presentation) {
+  const Packs& packs = Packs::getInstance();
+  const std::string folder = (packs.*module.bundleFolder)(EnglishHelper::LevelId);
+  EnglishHelper::LoadModuleScene(scene, folder + scene, folder + module.resources,
+                                 (packs.*module.script)(EnglishHelper::LevelId), presentation);
+}
+
+void Open(const PackModule& module) {
+  EnglishHelper::currentModule = module.type;
+  AppDomainBll::getInstance().resetReady();
+  OpenScene(module, module.firstScene, module.intro);
+}
+
+}  // namespace
+
+void EnglishHelper::LoadLearnScene() {
+  Open(kLearn);
+}
+
+void EnglishHelper::LoadRecognizeScene() {
+  Open(kRecognize);
+}
+
+void EnglishHelper::LoadCreatorScene() {
+  Open(kCreator);
+}
+
+void EnglishHelper::LoadDrawScene() {
+  Open(kDraw);
+}
+
+void EnglishHelper::LoadGameScene() {
+  Open(kGame);
+}
+
+void EnglishHelper::LoadScene(const std::string& sceneName, bool /*immediately*/) {
+  OpenScene(kGame, sceneName, LoadingType::Loading1);
+}
+
+void EnglishHelper::LoadScene(const std::string& sceneName, LevelResType, bool immediately) {
+  LoadScene(sceneName, immediately);
+}
+
+void EnglishHelper::LoadModuleScene(const std::string& sceneName, const std::string& scenePath,
+                                    const std::string& assetPath, const std::string& assemblyPath,
+                                    LoadingType loadingType) {
+  std::error_code ignored;
+  if (LevelId != Packs::kBuiltInLevel && !fs::is_regular_file(scenePath, ignored)) return ActionBack();
+
+  auto load = std::make_unique<LoadHotPatch>();
+  load->ModuleName = Packs::getInstance().ModuleName;
+  load->LevelId = LevelId;
+  load->AssemblyPath = assemblyPath;
+  load->AssetPath = assetPath;
+  load->ScenePath = scenePath;
+  load->SceneName = sceneName;
+  load->ActionBack = &ActionBack;
+  load->LoadSceneType = loadingType;
+  LoadingManager::getInstance().AddScene(std::move(load), /*checkRepeat=*/true);
+  LoadingManager::getInstance().GoLoading();
+}
+
+void EnglishHelper::ActionBack() {
+  Log::Info("ActionBack");
+  LoadBack::Leave();
+}
+
+void EnglishHelper::ActionBackExam() {
+  Log::Info("ActionBackExam");
+  LoadBack::Leave("ExamList");
+}
+
+}  // namespace starpath
