@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
+#include "core/app/write_loading.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/skeleton/armature.h"
 #include "support/player.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 using SplashTest = PlayTest;
 
-TEST_F(SplashTest, PlaysTheOpeningToItsJingleAndThenIdles) {
+TEST_F(SplashTest, PlaysTheOpeningToItsJingleAndGoesOnToTheStartUp) {
   stage.Load("Launch");
   const Armature& splash = Named<Armature>("qidong");
   const AudioSource& jingle = Named<AudioSource>("Launch");
@@ -19,15 +21,28 @@ TEST_F(SplashTest, PlaysTheOpeningToItsJingleAndThenIdles) {
 
   for (int shot = 1; shot <= 6; ++shot) {
     stage.Wait(0.5f);
-    EXPECT_EQ(splash.LastAnimationName(), "1");
+    ASSERT_EQ(Scenes::ActiveName(), "Launch");
     stage.Shot(fmt::format("splash-{}", shot));
   }
 
-  stage.WaitUntil([&] { return splash.LastAnimationName() == "2"; }, 1);
+  stage.WaitUntil([&] { return !splash.IsPlaying(); }, 1);
   EXPECT_FALSE(jingle.IsPlaying()) << "The opening must not cut the jingle short";
-  stage.Wait(splash.Length("2") + 1.5f);
-  EXPECT_TRUE(splash.IsPlaying());
-  stage.Shot("splash-idle");
+  player.WaitForScene("Startup");
+  EXPECT_EQ(stage.log.Count("OnRuntimeMethodLoad"), 1);
+}
+
+TEST_F(SplashTest, TheSecondSplashAndTheNumberButtonLeadPastTheStartUp) {
+  stage.AddAsset("Scenes/Write_Loading.json", R"({"objects": []})");
+  stage.AddAsset("Scenes/Main.json", R"({"objects": [{"name": "Canvas", "components": [
+      {"class": "Canvas", "mode": "Overlay"}, {"class": "MainUiEvent"}, {"class": "Image"},
+      {"class": "Button", "onClick": {"call": "GotoMain"}}]}]})");
+  stage.Load("NumStart");
+  player.WaitForScene("Main");
+  EXPECT_FALSE(Screen::IsKeptAwake());
+
+  player.Tap("Canvas");
+  player.WaitForScene("Write_Loading");
+  EXPECT_EQ(Write_Loading::curGameName, "GameMainScene");
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 namespace starpath {
 
 LocalServer::LocalServer(std::vector<std::string> options)
-    : options_(std::move(options)), earlierHost_(AppConst::ApiHost) {
+    : options_(std::move(options)),
+      earlierHost_(AppConst::ApiHost),
+      earlierPrivacyUrl_(AppConst::PrivacyUrl) {
   Start();
 }
 
 LocalServer::~LocalServer() {
   AppConst::ApiHost = earlierHost_;
+  AppConst::PrivacyUrl = earlierPrivacyUrl_;
 }
 
 int LocalServer::Stop() {
@@ -35,6 +38,7 @@ void LocalServer::Start() {
   address_ = line.substr(kGreeting.size());
   port_ = std::to_string(std::stoi(address_.substr(address_.rfind(':') + 1)));
   AppConst::ApiHost = address_;
+  AppConst::PrivacyUrl = address_ + "privacy.html";
 }
 
 std::string LocalServer::CodeFor(const std::string& mobile) {

@@ -9,7 +9,7 @@
 
 namespace starpath {
 
-// The real starpath-server, on a free port and with a data folder of its own. AppConst::ApiHost points at it
+// The real starpath-server, on a free port and with a data folder of its own. The app's addresses point at it
 // for as long as this object lives. It goes by the real clock, whatever the test's clock says.
 class LocalServer {
  public:
@@ -37,6 +37,7 @@ class LocalServer {
  private:
   std::vector<std::string> options_;
   std::string earlierHost_;
+  std::string earlierPrivacyUrl_;
   std::string port_ = "0";
   std::string address_;
   TempFolder data_;

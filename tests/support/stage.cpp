@@ -13,11 +13,12 @@
 #include "net/stores/level_service.h"
 #include "net/stores/module_progress_service.h"
 #include "net/stores/progress_service.h"
-#include "support/scripted_server.h"
 #include "startup/bundles/bundle_registry.h"
 #include "startup/bundles/skeleton_anim_cache.h"
+#include "startup/catalogue/level_res_service.h"
 #include "startup/loading/loading_manager.h"
 #include "startup/scripts/app_domain.h"
+#include "support/scripted_server.h"
 
 namespace starpath {
 namespace {
@@ -31,6 +32,7 @@ void DropServices() {
   SkeletonAnimCache::DestoryInstance();
   Membership::DestoryInstance();
   LevelService::DestoryInstance();
+  LevelResService::DestoryInstance();
   CacheTimeService::DestoryInstance();
   ProgressService::DestoryInstance();
   ModuleProgressService::DestoryInstance();

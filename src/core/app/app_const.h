@@ -8,6 +8,8 @@ namespace starpath::AppConst {
 
 // Ends in a slash. Only tests change it, to reach a server of their own.
 inline std::string ApiHost(BuildSettings::kApiHost);
+// The page of the privacy policy. The same holds for it.
+inline std::string PrivacyUrl(BuildSettings::kPrivacyUrl);
 
 // The number of levels that is assumed while no level list is stored.
 inline constexpr int MaxLevel = 37;

@@ -1,5 +1,7 @@
 #include "menu/router/english_helper.h"
 
+#include "core/host/host_activity.h"
+
 namespace starpath {
 
 STARPATH_REGISTER(EnglishHelper);
@@ -17,6 +19,12 @@ void EnglishHelper::Describe(Class<EnglishHelper>& c) {
   c.Operation("LoadScene", static_cast<void (*)(const std::string&, bool)>(&LoadScene));
   c.Operation("LoadScene", static_cast<void (*)(const std::string&, LevelResType, bool)>(&LoadScene));
   c.Operation("ActionBack", &ActionBack).Operation("ActionBackExam", &ActionBackExam);
+  c.Operation("ApplyPermission", &ApplyPermission);
+  c.Operation("CopyDirIntoDestDirectory", &CopyDirIntoDestDirectory);
+}
+
+void EnglishHelper::ApplyPermission() {
+  HostActivity::Current().ApplyPermissions();
 }
 
 }  // namespace starpath

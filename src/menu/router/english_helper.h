@@ -42,6 +42,12 @@ struct EnglishHelper {
   // Leave the module, for the map and for the list of tests.
   static void ActionBack();
   static void ActionBackExam();
+
+  // Has the host ask for the device permissions that the app needs.
+  static void ApplyPermission();
+  // Built-in files are read where they lie, so there is nothing to copy.
+  static void CopyDirIntoDestDirectory(const std::string& /*sourceFileName*/,
+                                       const std::string& /*muduleName*/, bool /*overwrite*/) {}
 };
 
 }  // namespace starpath

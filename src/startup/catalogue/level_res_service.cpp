@@ -5,8 +5,7 @@
 #include "core/app/app_const.h"
 #include "core/ui/game_manager.h"
 #include "menu/router/english_helper.h"
-#include "net/api/level_api.h"
-#include "net/stores/cache_time_service.h"
+#include "startup/steps/list_refresh.h"
 
 namespace starpath {
 namespace {
@@ -18,15 +17,6 @@ void SetFirstState(LevelResInfo& pack) {
   pack.IsUnZiped = builtIn;
   pack.LocalVersion = builtIn ? kBuiltInVersion : "0";
   pack.DownloadStatus = builtIn ? DownloadStatus::DownloadComplete : DownloadStatus::WaitDownload;
-}
-
-void TakeServerList(bool ok, const std::string&, const std::vector<LevelResInfo>& list) {
-  if (!ok) return;
-  // The list goes first: a stamp saved without it would pass the old list off as current.
-  LevelResService::getInstance().UpdateList(list);
-  CacheTimeService& stamps = CacheTimeService::getInstance();
-  stamps.CacheTime().LocalResTime = stamps.CacheTime().ResTime;
-  stamps.SaveConfig();
 }
 
 }  // namespace
@@ -59,9 +49,7 @@ void LevelResService::UpdateList(const std::vector<LevelResInfo>& apiList, const
 }
 
 void LevelResService::RequestResList() {
-  const CacheTimeInfo& stamps = CacheTimeService::getInstance().CacheTime();
-  if (!GetList().empty() && stamps.LocalResTime != 0 && stamps.LocalResTime >= stamps.ResTime) return;
-  GameManager::Instance().Start(LevelApi::GetResList(TakeServerList));
+  GameManager::Instance().Start(ListRefresh::Packs(ListRefresh::Unstamped::IsOutdated));
 }
 
 bool LevelResService::NoCheckFileExist() const {

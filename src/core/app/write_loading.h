@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace starpath {
+
+// The way into and through the number course: set where to go, and load the scene "Write_Loading".
+struct Write_Loading {
+  static inline std::string curGameName = "Main";
+};
+
+}  // namespace starpath
