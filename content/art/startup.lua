@@ -1,4 +1,4 @@
--- The art of the start-up scene: a jar that fills with starlight, and the faces of the enter button.
+-- The art of the start-up scene: a jar that fills with starlight, and the faces of its buttons.
 local kit = require "art.kit"
 local palette = require "lib.palette"
 local picture = require "lib.picture"
@@ -55,6 +55,11 @@ return {
       { fill = svg.linear { light.yellow, palette.yellow, palette.orange }, stroke = light.cream, width = 5 }),
     glitter,
   }),
+  caption = centred("caption", 340, 84, {
+    svg.rect(-166, -38, 332, 76, 38, { fill = palette.night, stroke = white, width = 5 }),
+    svg.text("正在收集星光…", 4, -1, { size = 38, weight = 1, fill = light.cream }),
+  }),
+  guest = centred("guest", 244, 104, { kit.draw.button(244, 104, "blue"), kit.draw.caption("免登录试玩", "blue", 37, -6) }),
   begin = enterFace("begin", "开始学习", "green", sign("green", kit.sign.play)),
   login = enterFace("login", "家长登录", "orange", sign("orange", {
     svg.circle(0, -13, 11, { width = 2 }), svg.path("M-18 20 C-18 -1 18 -1 18 20 Z", { width = 6 }),

@@ -69,10 +69,7 @@ local loading = ui.group "loading" {
     },
   },
   ui.image "jarFront" { sprite = art.jarFront },
-  ui.label "caption" {
-    position = { 270, 0 }, size = { 340, 60 }, text = "正在收集星光…", fontSize = 42,
-    color = palette.white, outline = 4, outlineColor = palette.night,
-  },
+  ui.image "caption" { sprite = art.caption, position = { 266, 0 } },
 }
 
 local consent = ui.image "consent" {
@@ -113,12 +110,10 @@ scene.define("Startup", {
       },
       loading,
       ui.group "beginStudy" {
-        active = false, position = { 62, -205 }, c.PopIn {},
+        active = false, position = { 52, -205 }, c.PopIn {},
         ui.iconButton "btnEnter" { sprite = art.begin, onClick = "ClickBegin", looping("beckon", m.pulse { scale = 1.04, time = 1.4 }) },
       },
-      ui.button "btnSkin" {
-        active = false, position = { 388, -205 }, width = 226, hue = "blue", caption = "游客试玩", onClick = "ClickSkin", c.PopIn {},
-      },
+      ui.iconButton "btnSkin" { active = false, position = { 378, -205 }, sprite = art.guest, onClick = "ClickSkin", c.PopIn {} },
       consent,
     },
   },
