@@ -14,7 +14,7 @@ local ui = require "lib.ui"
 
 local object, c = scene.object, scene.components
 
-local GREETING, IDLE = 3.4, 8
+local GREETING, IDLE = 3, 8
 local GATHERED_STEPS = 5
 local JAR = { 46.2, -205 }
 -- Startup moves the marker up from here. The light's surface is at the jar's brim when it has arrived.
