@@ -24,10 +24,8 @@ constexpr auto kUnexpectedFailure = "启动时出了问题，请再试一次";
 
 void LogIn(const UserInfo& user) {
   Membership::Instance().IsLogin = true;
-  Membership::Instance().SetUser(user);
+  Membership::Instance().SwitchTo(user);
   Membership::Remember(user);
-  ProgressService::DestoryInstance();
-  ModuleProgressService::DestoryInstance();
 }
 
 Routine MergeStars() {
