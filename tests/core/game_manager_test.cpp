@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/settings/stored_settings.h"
+#include "engine/skeleton/armature.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menu/router/english_helper.h"
@@ -206,6 +207,7 @@ TEST_F(GlobalPanels, CallsByNameGetTheDefaultsForWhatTheyLeaveOut) {
 TEST_F(GlobalPanels, FitTheScreenWithTheirTextsInside) {
   stage.Load("Launch");
   stage.Wait(2.5f);
+  Named<Armature>("qidong").Stop();  // Only a backdrop: it must not go on to the start-up.
   manager.ShowBtnBack();
   back.ShowBtnSkin();
   manager.ShowMathGuide();
