@@ -54,9 +54,9 @@ int Play(int argc, char** argv) {
   DesktopActivity activity;
   Engine engine(dataFolder.empty() ? Folders::UserData("starpath") : dataFolder);
   Assets::PrepareAhead(true);
+  Scenes::Load("Launch");  // Its pictures are decoded while the window opens.
   Window window(options);
   const Speaker speaker;
-  Scenes::Load("Launch");
   engine.Run(window);
   return 0;
 }

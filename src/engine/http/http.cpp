@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cinttypes>
 
+#include "engine/base/late_library.h"
 #include "engine/base/time.h"
+#include "engine/jobs/jobs.h"
 #include "engine/log/log.h"
 
 namespace starpath {
@@ -22,10 +24,42 @@ constexpr long kMostRedirects = 5;
 // How much of a step a fast download may take.
 constexpr Clock::duration kPollBudget = 6ms;
 
+struct CurlLibrary : LateLibrary {
+  CurlLibrary() : LateLibrary("libcurl.so.4") {}
+  STARPATH_LATE(curl_easy_cleanup);
+  STARPATH_LATE(curl_easy_escape);
+  STARPATH_LATE(curl_easy_getinfo);
+  STARPATH_LATE(curl_easy_header);
+  STARPATH_LATE(curl_easy_init);
+  STARPATH_LATE(curl_easy_setopt);
+  STARPATH_LATE(curl_easy_strerror);
+  STARPATH_LATE(curl_free);
+  STARPATH_LATE(curl_global_init);
+  STARPATH_LATE(curl_multi_add_handle);
+  STARPATH_LATE(curl_multi_cleanup);
+  STARPATH_LATE(curl_multi_info_read);
+  STARPATH_LATE(curl_multi_init);
+  STARPATH_LATE(curl_multi_perform);
+  STARPATH_LATE(curl_multi_poll);
+  STARPATH_LATE(curl_multi_remove_handle);
+  STARPATH_LATE(curl_slist_append);
+  STARPATH_LATE(curl_slist_free_all);
+  STARPATH_LATE(curl_url);
+  STARPATH_LATE(curl_url_cleanup);
+  STARPATH_LATE(curl_url_get);
+  STARPATH_LATE(curl_url_set);
+};
+
+const CurlLibrary& Curl() {
+  static const CurlLibrary library;
+  return library;
+}
+
 std::vector<HttpTransfer::State*> running;
 
 CURLM* Multi() {
-  static const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
+  static const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(Curl().curl_multi_init(),
+                                                                   Curl().curl_multi_cleanup);
   return multi.get();
 }
 
@@ -36,12 +70,13 @@ struct HttpTransfer::State {
   HttpResponse response;
   int64_t deadline = 0;
   Clock::time_point lastHeard = Clock::now();
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, void (*)(CURL*)> easy{curl_easy_init(), curl_easy_cleanup};  // Null once ended.
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, Curl().curl_slist_free_all};
+  std::unique_ptr<CURL, void (*)(CURL*)> easy{Curl().curl_easy_init(),
+                                              Curl().curl_easy_cleanup};  // Null once ended.
 
   template <class T>
   void Set(CURLoption option, T value) {
-    curl_easy_setopt(easy.get(), option, value);
+    Curl().curl_easy_setopt(easy.get(), option, value);
   }
 
   void Begin() {
@@ -58,26 +93,26 @@ struct HttpTransfer::State {
     if (Http::IsOnThisMachine(request.url)) Set(CURLOPT_PROXY, "");
     if (request.form) Set(CURLOPT_POSTFIELDS, request.form->c_str());
     for (const std::string& header : request.headers) {
-      headers.reset(curl_slist_append(headers.release(), header.c_str()));
+      headers.reset(Curl().curl_slist_append(headers.release(), header.c_str()));
     }
     Set(CURLOPT_HTTPHEADER, headers.get());
 
     if (request.timeout > 0) deadline = Time::Frame() + Time::StepsIn(request.timeout);
-    curl_multi_add_handle(Multi(), easy.get());
+    Curl().curl_multi_add_handle(Multi(), easy.get());
     running.push_back(this);
   }
 
   void ReadHead() {
     long status = 0;
     curl_off_t length = -1;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    Curl().curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     response.status = static_cast<int>(status);
     if (length >= 0) response.announcedLength = length;
 
     curl_header* range = nullptr;
     int64_t start = 0;
-    if (curl_easy_header(easy.get(), "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK &&
+    if (Curl().curl_easy_header(easy.get(), "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK &&
         std::sscanf(range->value, "bytes %18" SCNd64, &start) == 1) {
       response.rangeStart = start;
     }
@@ -101,8 +136,8 @@ struct HttpTransfer::State {
   void End(CURLcode outcome) {
     if (!easy) return;
     ReadHead();
-    if (outcome != CURLE_OK) response.failure = curl_easy_strerror(outcome);
-    curl_multi_remove_handle(Multi(), easy.get());
+    if (outcome != CURLE_OK) response.failure = Curl().curl_easy_strerror(outcome);
+    Curl().curl_multi_remove_handle(Multi(), easy.get());
     easy.reset();
     std::erase(running, this);
   }
@@ -112,8 +147,8 @@ namespace {
 
 void Perform() {
   int unused = 0;
-  curl_multi_perform(Multi(), &unused);
-  while (const CURLMsg* message = curl_multi_info_read(Multi(), &unused)) {
+  Curl().curl_multi_perform(Multi(), &unused);
+  while (const CURLMsg* message = Curl().curl_multi_info_read(Multi(), &unused)) {
     const auto ended =
         std::ranges::find(running, message->easy_handle, [](auto* state) { return state->easy.get(); });
     if (ended != running.end()) (*ended)->End(message->data.result);
@@ -125,7 +160,7 @@ bool HeardSince(Clock::time_point moment) {
 }
 
 void WaitForNetwork(std::chrono::milliseconds atMost) {
-  curl_multi_poll(Multi(), nullptr, 0, static_cast<int>(atMost.count()), nullptr);
+  Curl().curl_multi_poll(Multi(), nullptr, 0, static_cast<int>(atMost.count()), nullptr);
 }
 
 }  // namespace
@@ -149,17 +184,17 @@ const HttpResponse& HttpTransfer::Response() const {
 
 std::string Http::Escape(std::string_view text) {
   if (text.empty()) return "";
-  const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), text.size()),
-                                                       curl_free);
+  const std::unique_ptr<char, void (*)(void*)> escaped(
+      Curl().curl_easy_escape(nullptr, text.data(), text.size()), Curl().curl_free);
   return escaped ? escaped.get() : throw std::length_error("The text is too long to send");
 }
 
 bool Http::IsOnThisMachine(const std::string& url) {
-  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(Curl().curl_url(), Curl().curl_url_cleanup);
   char* text = nullptr;
-  curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
-  curl_url_get(parts.get(), CURLUPART_HOST, &text, 0);
-  const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+  Curl().curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+  Curl().curl_url_get(parts.get(), CURLUPART_HOST, &text, 0);
+  const std::unique_ptr<char, void (*)(void*)> owned(text, Curl().curl_free);
   const std::string_view host = text ? text : "";
   const bool numeric = host.find_first_not_of("0123456789.") == host.npos;
   return host == "localhost" || host == "[::1]" || (numeric && host.starts_with("127."));
@@ -179,6 +214,10 @@ Http::Reachability Http::ReachabilityOf(const std::string& url) {
     best = std::max(best, modem ? Reachability::MobileData : Reachability::LocalNetwork);
   }
   return best;
+}
+
+void Http::Prepare() {
+  Jobs::Run([] { Curl().curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 void Http::Poll() {

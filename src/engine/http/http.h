@@ -64,7 +64,8 @@ enum class Reachability { None, MobileData, LocalNetwork };
 // By the machine's interfaces alone. A server on this machine is always within reach.
 Reachability ReachabilityOf(const std::string& url);
 
-// For the frame loop.
+// For the frame loop. Prepare loads the network library on a worker, ahead of the first request.
+void Prepare();
 void Poll();
 // For a virtual clock, which would otherwise race past every time-out: blocks until each transfer has
 // either ended or been silent for `patience` of real time.

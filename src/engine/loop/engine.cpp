@@ -104,7 +104,10 @@ void Engine::Run(Window& window) {
     if (minimized) continue;
     renderer.Draw();
     window.Present();
-    if (!std::exchange(shown, true)) Log::Info("First picture");
+    if (std::exchange(shown, true)) continue;
+    renderer.WaitUntilDrawn();
+    Log::Info("First picture");
+    Http::Prepare();
   }
 }
 

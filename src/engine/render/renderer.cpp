@@ -192,6 +192,10 @@ void Renderer::Draw() {
   painter.Begin(Screen::Size());  // Lets go of the pictures.
 }
 
+void Renderer::WaitUntilDrawn() const {
+  glFinish();
+}
+
 Bitmap Renderer::ReadScreen() const {
   Bitmap screen(Screen::Size().x, Screen::Size().y);
   glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, screen.texels.data());

@@ -13,6 +13,8 @@ class Renderer {
   ~Renderer();
 
   void Draw();
+  // Draw only hands the work over; this returns when it is done.
+  void WaitUntilDrawn() const;
   // What the last Draw drew; call it before the window presents.
   Bitmap ReadScreen() const;
   // Pictures now on the graphics card.

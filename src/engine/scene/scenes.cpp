@@ -56,6 +56,7 @@ void DestroyTopLevel(bool alsoKept) {
 SceneChange Load(std::string name) {
   SceneChange change = Ask(std::move(name));
   request->document = Read(request->name);
+  if (!Build(*request)) request.reset();
   return change;
 }
 

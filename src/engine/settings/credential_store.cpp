@@ -6,6 +6,7 @@
 
 #include "engine/base/crypto.h"
 #include "engine/base/folders.h"
+#include "engine/base/late_library.h"
 #include "engine/log/log.h"
 
 namespace starpath::CredentialStore {
@@ -15,10 +16,24 @@ constexpr auto kOwnerOnly = OutputFile::Access::OwnerOnly;
 
 // ---- The keyring
 
+struct SecretLibrary : LateLibrary {
+  SecretLibrary() : LateLibrary("libsecret-1.so.0") {}
+  STARPATH_LATE(secret_password_clear_sync);
+  STARPATH_LATE(secret_password_free);
+  STARPATH_LATE(secret_password_lookup_sync);
+  STARPATH_LATE(secret_password_store_sync);
+  STARPATH_LATE(secret_schema_new);
+};
+
+const SecretLibrary& Keyring() {
+  static const SecretLibrary library;
+  return library;
+}
+
 const SecretSchema* Schema() {
-  static const SecretSchema* const schema =
-      secret_schema_new("app.starpath.Credential", SECRET_SCHEMA_NONE, "folder",
-                        SECRET_SCHEMA_ATTRIBUTE_STRING, "name", SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
+  static const SecretSchema* const schema = Keyring().secret_schema_new(
+      "app.starpath.Credential", SECRET_SCHEMA_NONE, "folder", SECRET_SCHEMA_ATTRIBUTE_STRING, "name",
+      SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
   return schema;
 }
 
@@ -33,9 +48,9 @@ bool HasSessionBus() {
 std::string ReadFromKeyring(const std::string& name) {
   if (!HasSessionBus()) return "";
   const std::unique_ptr<char, void (*)(char*)> secret(
-      secret_password_lookup_sync(Schema(), nullptr, nullptr, "folder", Folders::Data().c_str(), "name",
-                                  name.c_str(), nullptr),
-      secret_password_free);
+      Keyring().secret_password_lookup_sync(Schema(), nullptr, nullptr, "folder", Folders::Data().c_str(),
+                                            "name", name.c_str(), nullptr),
+      Keyring().secret_password_free);
   return secret ? secret.get() : "";
 }
 
@@ -43,11 +58,12 @@ bool WriteToKeyring(const std::string& name, const std::string& secret) {
   if (!HasSessionBus()) return false;
   const char* folder = Folders::Data().c_str();
   if (secret.empty()) {
-    return secret_password_clear_sync(Schema(), nullptr, nullptr, "folder", folder, "name", name.c_str(),
-                                      nullptr);
+    return Keyring().secret_password_clear_sync(Schema(), nullptr, nullptr, "folder", folder, "name",
+                                                name.c_str(), nullptr);
   }
-  return secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Starpath", secret.c_str(), nullptr,
-                                    nullptr, "folder", folder, "name", name.c_str(), nullptr);
+  return Keyring().secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Starpath", secret.c_str(),
+                                              nullptr, nullptr, "folder", folder, "name", name.c_str(),
+                                              nullptr);
 }
 
 // ---- The sealed files
