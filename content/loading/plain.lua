@@ -22,7 +22,7 @@ end
 
 local background = picture.background(FOLDER .. "background", {
   scenery.sky "day",
-  svg.group { opacity = 0.6, rainbow },
+  svg.group { opacity = 0.9, rainbow },
   scenery.sun(1236, 116, 0.8),
   scenery.cloud(130, 300, 0.9), scenery.cloud(430, 110, 0.6), scenery.cloud(1530, 340, 0.8),
   scenery.cloud(290, 590, 1.2), scenery.cloud(1380, 570, 1.2),
@@ -38,10 +38,9 @@ local cloud = picture.draw(FOLDER .. "cloud", {
 })
 
 local STARS = { "star1", "star2", "star3" }
-local rig = { { name = "ride", at = { 70, -100 } }, tibo.rig { parent = "ride", at = { 0, 8 } } }
-table.insert(rig, { name = "cloud", parent = "ride", at = { 0, -22 }, picture = cloud })
+local rig = { { name = "ride", at = { 50, -130 }, picture = cloud }, tibo.rig { parent = "ride", at = { 0, -24 } } }
 for i, name in ipairs(STARS) do
-  table.insert(rig, { name = name, at = { -110 - 90 * i, -110 - 12 * i }, scale = 1.05 - 0.17 * i, picture = kit.starOn })
+  table.insert(rig, { name = name, at = { -130 - 90 * i, -120 - 12 * i }, scale = 1.05 - 0.17 * i, picture = kit.starOn })
 end
 
 local sailing = m.fill(LOOP,

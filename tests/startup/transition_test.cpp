@@ -108,5 +108,60 @@ TEST_F(PresentationTest, OneOverlayStartsEachLoadOnceWhateverComesBetween) {
   stage.WaitUntil([&] { return begun == 3; }, 3);
 }
 
+struct Intro {
+  std::string name;
+  LoadingType type;
+  std::string sounds;  // In order. The last one is the title.
+  std::string finalState;
+};
+
+void PrintTo(const Intro& intro, std::ostream* out) {
+  *out << intro.name;
+}
+
+class IntroTest : public PresentationTest, public ::testing::WithParamInterface<Intro> {};
+
+TEST_P(IntroTest, PlaysThroughSaysTheWholeTitleAndThenStartsTheLoad) {
+  const Intro& expected = GetParam();
+  stage.Wait(1);  // The splash has begun its jingle.
+  std::string sounds;
+  int64_t silentFrom = 0;
+  Referable ear;
+  Audio::OnClipStarted().Add(&ear, [&](const AudioClip& clip) {
+    sounds += (sounds.empty() ? "" : " ") + fs::path(clip.Path()).stem().string();
+    silentFrom = Time::Frame() + Time::StepsIn(clip.Length());
+  });
+
+  Present(expected.type);
+  const ModuleIntro& intro = Named<ModuleIntro>(expected.name + "(Clone)");
+  const std::string film = "intro-" + expected.name;
+  EXPECT_LT(Film(film, [&] { return intro.step == ModuleIntro::Step::Complete; }), 7);
+  EXPECT_THAT(intro.loadingStar->Position(), IsNear(Vec3(0, 2.52f, 1)));
+  EXPECT_FALSE(intro.loadingStar->IsActive());
+  EXPECT_EQ(intro.animatorTitle->StateName(), expected.finalState);
+
+  EXPECT_NEAR(Film(film, [&] { return begun > 0; }), 1, kSlack);
+  EXPECT_LE(silentFrom, Time::Frame()) << "The change of scene would chop the title";
+
+  EXPECT_NEAR(stage.WaitUntil([&] { return player.CanTouch("btnLoadingBack"); }), 9, kSlack);
+  stage.Shot(film + "-back");
+  EXPECT_EQ(sounds, expected.sounds);
+  player.Tap("btnLoadingBack");
+  EXPECT_EQ(wentBack, 1);
+}
+
+const Intro kIntros[] = {
+    {"Recognize", LoadingType::LoadingRecognize,
+     "rumo_wenhao rumo_ding rumo_baozha rumo_star star_liekai recognize", "12"},
+    {"Creator", LoadingType::LoadingCreator, "fix_sound rumo_finish rumo_star innovation", "10"},
+    {"Draw", LoadingType::LoadingDraw, "rumo_hi xuanzhuan rumo_finish rumo_star star_liekai drawing", "16"},
+    {"Challenge", LoadingType::LoadingGame,
+     "rumo_walk rumo_huibang rumo_baozha rumo_star rumo_laught star_liekai challenge", "6"},
+    {"Exam", LoadingType::LoadingExam, "rumo_write rumo_ding rumo_star star_liekai testing", "4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modules, IntroTest, ::testing::ValuesIn(kIntros),
+                         ::testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace starpath
