@@ -17,7 +17,7 @@ local CAGE = { 170, -290 }
 local FAR, NEAR = { haze = { light.purple, 0.5 } }, { haze = { light.night, 0.2 } }
 
 local background = {
-  scenery.sky "twilight", scenery.stars(60, { 10, 10, 1654, 300 }), scenery.moon(420, 130, 0.75),
+  scenery.sky "twilight", scenery.stars(60, { 10, 10, 1654, 300 }), scenery.moon(440, 230, 0.75),
   scenery.hill({ 470, 440, 490, 510, 490, 450, 480 }, mix(light.purple, palette.purple, 0.45), light.pink),
   svg.noto("castle", 1250, 400, 190),
   scenery.hill({ 520, 500, 530, 540, 500, 480, 510 }, mix(palette.teal, light.purple, 0.5), light.teal),
