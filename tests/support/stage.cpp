@@ -16,6 +16,7 @@
 #include "startup/bundles/bundle_registry.h"
 #include "startup/bundles/skeleton_anim_cache.h"
 #include "startup/catalogue/level_res_service.h"
+#include "startup/downloads/background_download.h"
 #include "startup/loading/loading_manager.h"
 #include "startup/scripts/app_domain.h"
 #include "support/scripted_server.h"
@@ -26,6 +27,7 @@ namespace {
 // What would have ended with the process.
 void DropServices() {
   LoadingManager::DestoryInstance();
+  BackgroundDownload::DestoryInstance();
   AppDomainBll::DestoryInstance();
   AssetBundleCreate::DestoryInstance();
   SceneBundleCreate::DestoryInstance();
