@@ -31,6 +31,7 @@ struct CurlLibrary : LateLibrary {
   STARPATH_LATE(curl_easy_getinfo);
   STARPATH_LATE(curl_easy_header);
   STARPATH_LATE(curl_easy_init);
+  STARPATH_LATE(curl_easy_pause);
   STARPATH_LATE(curl_easy_setopt);
   STARPATH_LATE(curl_easy_strerror);
   STARPATH_LATE(curl_free);
@@ -56,6 +57,8 @@ const CurlLibrary& Curl() {
 }
 
 std::vector<HttpTransfer::State*> running;
+// Past this moment a transfer takes no more in this step, and is paused until the next one.
+Clock::time_point takeUntil = Clock::time_point::max();
 
 CURLM* Multi() {
   static const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(Curl().curl_multi_init(),
@@ -70,6 +73,7 @@ struct HttpTransfer::State {
   HttpResponse response;
   int64_t deadline = 0;
   Clock::time_point lastHeard = Clock::now();
+  bool paused = false;
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, Curl().curl_slist_free_all};
   std::unique_ptr<CURL, void (*)(CURL*)> easy{Curl().curl_easy_init(),
                                               Curl().curl_easy_cleanup};  // Null once ended.
@@ -119,9 +123,20 @@ struct HttpTransfer::State {
   }
 
   static size_t Receive(char* data, size_t, size_t size, void* state) {
+    auto& self = *static_cast<State*>(state);
+    // The network library keeps the piece, and hands it over again once the transfer goes on.
+    if (size > 0 && Clock::now() > takeUntil) {
+      self.paused = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
     bool accepted = false;
-    Log::Guard([&] { accepted = static_cast<State*>(state)->Take({data, size}); });
+    Log::Guard([&] { accepted = self.Take({data, size}); });
     return accepted ? size : CURL_WRITEFUNC_ERROR;
+  }
+
+  void GoOn() {
+    if (!std::exchange(paused, false) || !easy) return;
+    Curl().curl_easy_pause(easy.get(), CURLPAUSE_CONT);
   }
 
   bool Take(std::string_view piece) {
@@ -157,6 +172,10 @@ void Perform() {
 
 bool HeardSince(Clock::time_point moment) {
   return std::ranges::any_of(running, [=](const auto* state) { return state->lastHeard >= moment; });
+}
+
+void GoOnWithAll() {
+  for (HttpTransfer::State* state : std::vector(running)) state->GoOn();
 }
 
 void WaitForNetwork(std::chrono::milliseconds atMost) {
@@ -224,11 +243,14 @@ void Http::Poll() {
   if (running.empty()) return;
   // One round takes only what the sockets hold, so more follow for as long as data keeps coming.
   const Clock::time_point start = Clock::now();
+  takeUntil = start + kPollBudget;
+  GoOnWithAll();
   for (Clock::time_point round = start; round - start < kPollBudget; round = Clock::now()) {
     Perform();
     if (!HeardSince(round)) break;
     WaitForNetwork(1ms);
   }
+  takeUntil = Clock::time_point::max();
   for (HttpTransfer::State* state : std::vector(running)) {
     if (state->deadline && Time::Frame() >= state->deadline) state->End(CURLE_OPERATION_TIMEDOUT);
   }
@@ -236,6 +258,7 @@ void Http::Poll() {
 
 void Http::Settle(std::chrono::milliseconds patience) {
   if (running.empty()) return;
+  GoOnWithAll();
   for (Perform(); HeardSince(Clock::now() - patience); Perform()) WaitForNetwork(5ms);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "menu/router/english_helper.h"
 #include "startup/catalogue/level_res_service.h"
+#include "startup/downloads/background_download.h"
 #include "startup/loading/controllers.h"
 #include "startup/loading/loading_manager.h"
 #include "startup/loading/pipeline/load_hot_patch.h"
@@ -112,6 +113,8 @@ void EnglishHelper::LoadModuleScene(const std::string& sceneName, const std::str
   load->LoadSceneType = loadingType;
   LoadingManager::getInstance().AddScene(std::move(load), /*checkRepeat=*/true);
   LoadingManager::getInstance().GoLoading();
+  // While this module plays, the level's next packs arrive.
+  if (LevelId > Packs::kBuiltInLevel) BackgroundDownload::getInstance().AddItem(LevelId);
 }
 
 void EnglishHelper::ActionBack() {
