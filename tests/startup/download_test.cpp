@@ -281,6 +281,64 @@ TEST_F(Downloads, AQueueReportsInOrderAndNothingAfterItHasEnded) {
   EXPECT_EQ(server.Requests().back().Header("Range"), fmt::format("bytes={}-", pack.bytes.size() - 5000));
 }
 
+// The app may end in any phase; what it saved then is all that the next start knows.
+TEST_F(Downloads, AnEndInEachPhaseLeavesWhatTheNextStartFinishes) {
+  stage.networkPatience = std::chrono::milliseconds(50);
+  const auto Listed = [&] {
+    LevelResInfo listed = *Record();
+    Catalogue().UpdateList({listed});
+    return Catalogue().GetResInfo(kLevel, LevelResType::Recognize);
+  };
+  const auto Queue = [&](const std::shared_ptr<LevelResInfo>& info, DownloadFileQueue& queue) {
+    info->SavePath = Catalogue().GetDownloadSavePath(info->LevelFile);
+    auto download = std::make_shared<DownloadFileItem>(info, false);
+    download->ActionSaveConfig = [] { Catalogue().SaveConfig(); };
+    queue.AddItem(download);
+    auto unzip = std::make_shared<UnZipFileItem>(info, false, info->SavePath, Module());
+    unzip->ActionSaveConfig = [] { Catalogue().SaveConfig(); };
+    queue.AddItem(unzip);
+  };
+  const auto Finish = [&] {
+    DownloadFileQueue queue;
+    Queue(Catalogue().GetResInfo(kLevel, LevelResType::Recognize), queue);
+    EXPECT_EQ(Run(queue), "complete");
+    EXPECT_TRUE(fs::exists(Module() + "Scenes/first.json"));
+  };
+
+  // In the middle of the transfer.
+  server.SetScript(
+      [this](const auto& request) { return Serve(pack.bytes, request).StallingBeforeLast(5000); });
+  {
+    DownloadFileQueue queue;
+    Queue(Listed(), queue);
+    queue.Start();
+    stage.WaitUntil(
+        [&] { return fs::exists(Catalogue().GetDownloadSavePath(Record()->LevelFile) + ".temp"); });
+    stage.Wait(1);
+    stage.Restart();
+  }
+  server.SetScript([this](const auto& request) { return Serve(pack.bytes, request); });
+  Finish();
+  EXPECT_EQ(server.Requests().back().Header("Range"), fmt::format("bytes={}-", pack.bytes.size() - 5000));
+
+  // With the zip checked and half unpacked.
+  fs::remove_all(Module());
+  const auto info = Catalogue().GetResInfo(kLevel, LevelResType::Recognize);
+  info->IsUnZiped = false;
+  info->DownloadStatus = DownloadStatus::DownloadComplete;
+  Catalogue().SaveConfig();
+  WriteFile(info->SavePath, pack.bytes);
+  const std::string module = Module();
+  const fs::path half = module.substr(0, module.size() - 1) + ".new/Scenes/half.json";
+  CreateFolders(half.parent_path());
+  WriteFile(half, "");
+  stage.Restart();
+  const size_t asked = server.Requests().size();
+  Finish();
+  EXPECT_EQ(server.Requests().size(), asked);
+  EXPECT_FALSE(fs::exists(Module() + "Scenes/half.json"));
+}
+
 TEST_F(Downloads, UnpackingKeepsAPlayableModuleWhateverHappens) {
   const auto info = Record();
   const auto Downloaded = [&] {
