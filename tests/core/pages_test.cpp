@@ -48,7 +48,7 @@ class PagesTest : public CanvasTest {
   void ExpectRestingOn(int page) {
     for (const float seconds : {0.25f, 2.0f}) {
       player.Wait(seconds);
-      EXPECT_NEAR(player.Locate(Named("pages")).x, At(600 - 400 * page, 0).x, 0.1f);
+      EXPECT_NEAR(Named("pages")->LocalPosition().x, 600 - 400 * page, 0.1f);
     }
     EXPECT_EQ(Pages().CurrentPage(), page);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(SeenAt(28 * i - 42, 0), i == page ? kRed : kWhite) << "dot " << i;

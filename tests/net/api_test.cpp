@@ -86,7 +86,7 @@ const Endpoint kEndpoints[] = {
     {[](Listener l) { return AssistApi::GetVersion(l); }, "other/appupdate.html?", "", false},
     // These two have no verdict to report.
     {[](Listener l) { return AssistService::getInstance().AddException("t", "d", [l](bool) { l(); }); },
-     "collect/exception.html?", "memberid=7&title=t&detail=d&devinfo=mobile {system} {hardware}", false},
+     "collect/exception.html?", "memberid=7&title=t&detail=d&devinfo={kind} {system} {hardware}", false},
     {[](Listener l) -> Routine {
        co_await AssistApi::AnonyStat("[]");
        l();
@@ -101,7 +101,8 @@ std::string OnThisDevice(const std::string& pattern) {
                                          Device::OperatingSystem(), BuildSettings::kVersion, hardware);
   return fmt::format(fmt::runtime(pattern), fmt::arg("id", ApplicationUtil::GetDeviceUniqueIdentifier()),
                      fmt::arg("device", device), fmt::arg("version", BuildSettings::kVersion),
-                     fmt::arg("system", Device::OperatingSystem()), fmt::arg("hardware", hardware));
+                     fmt::arg("system", Device::OperatingSystem()), fmt::arg("hardware", hardware),
+                     fmt::arg("kind", ApplicationUtil::IsPad() ? "pad" : "mobile"));
 }
 
 std::string Unescaped(std::string text) {
