@@ -112,13 +112,18 @@ TEST_F(ScriptTest, AddsAndFindsScriptComponents) {
     class("Dog", Pet)
     function Pet:OnCreate() note("born on " .. self.object.name) end
     function Pet:OnStart() note(self.trick) end
+    function Pet:AnimationEvent4(word) note(self.object.name .. " hears " .. word) end
     function Sample:OnStart()
+      SceneObject.Create("kennel"):AddComponent(Pet)
       local dog = self.object:AddComponent(Dog)
       dog.trick = "sit"
       note(self.object:GetComponent(Dog) == dog, self:GetComponent(Dog) == dog, self:GetComponent(Pet) == nil)
       note(self.object:AddComponent(AudioSource).volume)
     end)");
-  EXPECT_EQ(diary, "born on host true true true 1.0 sit ");
+  EXPECT_EQ(TakeDiary(), "born on kennel born on host true true true 1.0 sit ");
+  // Without a host component to pass them on, animation events come straight to the script.
+  Named("kennel")->Send("AnimationEvent4", Value("bark"));
+  EXPECT_EQ(TakeDiary(), "kennel hears bark ");
 }
 
 TEST_F(ScriptTest, RoutinesWaitAndCanBeStopped) {

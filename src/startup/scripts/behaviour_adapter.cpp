@@ -4,6 +4,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "startup/scripts/routine_adapter.h"
+#include "startup/scripts/script_host.h"
 
 namespace starpath::ScriptBehaviourAdapter {
 namespace {
@@ -80,6 +81,15 @@ void DescribeForward(Class<Adaptor>& c) {
       NameOf(Event), +[](Adaptor& self, Args... args) { self.Forward(Event, {args...}); });
 }
 
+// An animation event reaches a script through its host component where it has one, and directly otherwise.
+template <ScriptEvent Event, class... Args>
+void DescribeAnimationEvent(Class<Adaptor>& c) {
+  c.Operation(
+      NameOf(Event), +[](Adaptor& self, Args... args) {
+        if (!self.Object()->Get<ScriptHostBehaviour>()) self.Forward(Event, {args...});
+      });
+}
+
 }  // namespace
 
 void Install(const std::shared_ptr<ScriptDomain>& domain) {
@@ -97,7 +107,12 @@ void Install(const std::shared_ptr<ScriptDomain>& domain) {
 [[maybe_unused]] static const bool kRegistered = Register<Adaptor>("ScriptAdaptor");
 
 void Adaptor::Describe(Class<Adaptor>& c) {
-  // The animation events are the host component's, which passes them on; here they would arrive twice.
+  DescribeAnimationEvent<AnimationEvent1>(c);
+  DescribeAnimationEvent<AnimationEvent2>(c);
+  DescribeAnimationEvent<AnimationEvent3>(c);
+  DescribeAnimationEvent<AnimationEvent4, std::string>(c);
+  DescribeAnimationEvent<AnimationEvent5, std::string>(c);
+  DescribeAnimationEvent<AnimationEvent6, std::string>(c);
   DescribeForward<InvokeMethod1>(c);
   DescribeForward<InvokeMethod2>(c);
   DescribeForward<InvokeMethod3>(c);
