@@ -19,8 +19,19 @@ void EnglishHelper::Describe(Class<EnglishHelper>& c) {
   c.Operation("LoadScene", static_cast<void (*)(const std::string&, bool)>(&LoadScene));
   c.Operation("LoadScene", static_cast<void (*)(const std::string&, LevelResType, bool)>(&LoadScene));
   c.Operation("ActionBack", &ActionBack).Operation("ActionBackExam", &ActionBackExam);
-  c.Operation("ApplyPermission", &ApplyPermission);
+  c.Operation("ApplyPermission", &ApplyPermission).Operation("SetWrong", &SetWrong);
   c.Operation("CopyDirIntoDestDirectory", &CopyDirIntoDestDirectory);
+}
+
+void EnglishHelper::SetWrong(int wrongNum) {
+  constexpr int kManyMistakes = 3;
+  if (Star <= 0) {
+    Star = wrongNum == 0 ? 3 : wrongNum > kManyMistakes ? 1 : 2;
+  } else if (wrongNum > kManyMistakes) {
+    Star = 1;
+  } else if (wrongNum != 0 && Star == 3) {
+    Star = 2;
+  }
 }
 
 void EnglishHelper::ApplyPermission() {

@@ -39,6 +39,9 @@ struct EnglishHelper {
                               const std::string& assetPath, const std::string& assemblyPath,
                               LoadingType loadingType);
 
+  // Mistakes only ever lower the stars of a module, but for a first count.
+  static void SetWrong(int wrongNum);
+
   // Leave the module, for the map and for the list of tests.
   static void ActionBack();
   static void ActionBackExam();
