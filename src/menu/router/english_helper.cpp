@@ -20,6 +20,29 @@ void EnglishHelper::Describe(Class<EnglishHelper>& c) {
   c.Operation("LoadScene", static_cast<void (*)(const std::string&, LevelResType, bool)>(&LoadScene));
   c.Operation("ActionBack", &ActionBack).Operation("ActionBackExam", &ActionBackExam);
   c.Operation("ApplyPermission", &ApplyPermission).Operation("SetWrong", &SetWrong);
+  c.Operation("LoadSingScene", &LoadSingScene).Operation("LoadExamScene", &LoadExamScene);
+  c.Operation("LoadLearnGameScene", &LoadLearnGameScene).Operation("GoLoading", &GoLoading);
+  c.Operation("LoadVideo", static_cast<void (*)(const std::string&, bool)>(&LoadVideo));
+  c.Operation("LoadVideo", static_cast<void (*)(const std::vector<std::string>&, bool)>(&LoadVideo));
+  c.Operation("LoadVideoAndScene",
+              static_cast<void (*)(const std::string&, const std::string&)>(&LoadVideoAndScene));
+  c.Operation("LoadVideoAndScene",
+              static_cast<void (*)(const std::vector<std::string>&, const std::string&)>(&LoadVideoAndScene));
+  c.Operation("CompleteLearn", &CompleteLearn).Operation("CompleteRecognize", &CompleteRecognize);
+  c.Operation("CompleteCreator", &CompleteCreator).Operation("CompleteSing", &CompleteSing);
+  c.Operation("CompleteDraw", &CompleteDraw).Operation("Complete", &Complete);
+  c.Operation("CompleteExam", &CompleteExam).Operation("LoadNextScene", &LoadNextScene);
+  c.Operation("SkinModule", &SkinModule)
+      .Operation("ShowGuide", &ShowGuide)
+      .Operation("HiddenGuide", &HiddenGuide);
+  c.Operation("GetLearnVideoPath", &GetLearnVideoPath).Operation("GetSingVideoPath", &GetSingVideoPath);
+  c.Operation("ShowAniaml", &ShowAniaml).Operation("StartWrite", &StartWrite);
+  c.Operation("FinishWrite_1", &FinishWrite_1).Operation("FinishWrite_2", &FinishWrite_2);
+  c.Operation("BeeGameActionStart", &BeeGameActionStart)
+      .Operation("SkySeaGameActionStart", &SkySeaGameActionStart);
+  c.Operation("BeeGameAction", &BeeGameAction).Operation("SkySeaGameAction", &SkySeaGameAction);
+  c.Operation("AddVideoCallback", &AddVideoCallback).Operation("VideoCallback", &VideoCallback);
+  c.Operation("CheckRecordPermission", &CheckRecordPermission);
   c.Operation("CopyDirIntoDestDirectory", &CopyDirIntoDestDirectory);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/registry/registry.h"
+#include "engine/scene/component.h"
 #include "net/records/level_type.h"
 #include "net/records/res_info.h"
 #include "startup/loading/loading_type.h"
@@ -31,6 +35,17 @@ struct EnglishHelper {
   static void LoadCreatorScene();
   static void LoadDrawScene();
   static void LoadGameScene();
+  // The song and the test are built in.
+  static void LoadSingScene();
+  static void LoadExamScene();
+  // Another scene of the lesson's pack, without a script of its own.
+  static void LoadLearnGameScene(const std::string& sceneName, bool immediately);
+  // Queues the level's videos; they play at the next GoLoading, or at once.
+  static void LoadVideo(const std::string& videoName, bool immediately);
+  static void LoadVideo(const std::vector<std::string>& videoNameList, bool immediately);
+  static void LoadVideoAndScene(const std::string& videoName, const std::string& sceneName);
+  static void LoadVideoAndScene(const std::vector<std::string>& videoNameList, const std::string& sceneName);
+  static void GoLoading();
   // Another scene of the game pack, whose script goes on. Only the name has any effect.
   static void LoadScene(const std::string& sceneName, bool immediately);
   static void LoadScene(const std::string& sceneName, LevelResType resType, bool immediately);
@@ -39,8 +54,48 @@ struct EnglishHelper {
                               const std::string& assetPath, const std::string& assemblyPath,
                               LoadingType loadingType);
 
+  // Each stores the module's stars and leads on: to the reward, or back to a list.
+  static void CompleteLearn();
+  static void CompleteRecognize();
+  static void CompleteCreator();
+  static void CompleteSing();
+  static void CompleteDraw();
+  static void Complete();  // Of the practise module, with the stars that it has set.
+  static void CompleteExam();
+
+  // The module that follows the current one, or the map.
+  static void LoadNextScene();
+  static void SkinModule() { LoadNextScene(); }
   // Mistakes only ever lower the stars of a module, but for a first count.
   static void SetWrong(int wrongNum);
+  static void ShowGuide(int type, int num1, int num2);
+  static void HiddenGuide();
+
+  // Where the lesson's and the song's videos lie, below the save folder also for the built-in level.
+  static std::string GetLearnVideoPath();
+  static std::string GetSingVideoPath();
+  static void ShowAniaml();
+
+  // Single slots in which the module scenes and the level scripts meet. A registration replaces the last;
+  // firing an empty slot does nothing.
+  using Action = std::function<void()>;
+  using TextAction = std::function<void(const std::string&)>;
+  using VideoAction = std::function<void(const std::string&, const std::string&, const std::string&)>;
+  static void StartWrite(Action WriteAction_1, Action WriteAction_2);
+  static void FinishWrite_1();
+  static void FinishWrite_2();
+  static void BeeGameActionStart(Action ActionCallBack);
+  static void SkySeaGameActionStart(Action ActionCallBack);
+  static void BeeGameAction();
+  static void SkySeaGameAction();
+  static void AddVideoCallback(VideoAction vAction);
+  static void VideoCallback(const std::string& name, const std::string& type, const std::string& path);
+  // Answers of the host's speech scoring, passed on unchanged.
+  static void OralEvaluationCallback(const std::string& result);
+  static void VolumeChangedCallback(const std::string& result);
+  static void LocalMp3Callback(const std::string& result);
+
+  static void CheckRecordPermission();
 
   // Leave the module, for the map and for the list of tests.
   static void ActionBack();
@@ -51,6 +106,31 @@ struct EnglishHelper {
   // Built-in files are read where they lie, so there is nothing to copy.
   static void CopyDirIntoDestDirectory(const std::string& /*sourceFileName*/,
                                        const std::string& /*muduleName*/, bool /*overwrite*/) {}
+
+  static inline TextAction mEvaluationAction;
+  static inline TextAction mGetLocalAudio;
+  static inline TextAction mYinLangChange;
+  static inline Action mWriteAction_1;
+  static inline Action mWriteAction_2;
+  static inline Action mActionCallBack;
+  static inline VideoAction mVideoAction;
+
+ private:
+  static void StoreModule(LevelType module);
+  static void GoRewardStar();
+};
+
+// Takes the host's answers by name, and hands them to EnglishHelper.
+class NativeCallbackReceiver : public Component {
+ public:
+  static void Describe(Class<NativeCallbackReceiver>& c);
+
+  void StopOralEvaluationCallback(const std::string& result);
+  void VolumeChangedCallback(const std::string& result);
+  void LocalAudiosCallback(const std::string& result);
+
+ private:
+  void OnCreate() override;
 };
 
 }  // namespace starpath

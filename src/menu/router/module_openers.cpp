@@ -1,5 +1,6 @@
 // The part of EnglishHelper that enters and leaves modules.
 
+#include "core/files/path_helper.h"
 #include "engine/base/files.h"
 #include "engine/log/log.h"
 #include "menu/router/english_helper.h"
@@ -86,6 +87,61 @@ void EnglishHelper::LoadDrawScene() {
 
 void EnglishHelper::LoadGameScene() {
   Open(kGame);
+}
+
+namespace {
+
+void OpenBuiltIn(LevelType type, const char* sceneName, LoadingType presentation, BaseLoad::Action back) {
+  EnglishHelper::currentModule = type;
+  auto load = std::make_unique<LoadPackage>();
+  load->sceneName = sceneName;
+  load->LoadSceneType = presentation;
+  if (back) load->ActionBack = std::move(back);
+  LoadingManager::getInstance().AddScene(std::move(load), /*checkRepeat=*/true);
+  LoadingManager::getInstance().GoLoading();
+}
+
+}  // namespace
+
+void EnglishHelper::LoadSingScene() {
+  OpenBuiltIn(LevelType::Sing, "SingScene_1", LoadingType::TransitionLearn, {});
+}
+
+void EnglishHelper::LoadExamScene() {
+  OpenBuiltIn(LevelType::Exam, "TestingScene", LoadingType::LoadingExam, &ActionBackExam);
+}
+
+void EnglishHelper::LoadLearnGameScene(const std::string& sceneName, bool /*immediately*/) {
+  const std::string folder = Packs::getInstance().GetLearnAssetBundlePath(LevelId);
+  LoadModuleScene(sceneName, folder + sceneName, folder + kLearn.resources, "", LoadingType::Loading1);
+}
+
+void EnglishHelper::LoadVideo(const std::string& videoName, bool immediately) {
+  LoadVideo(std::vector{videoName}, immediately);
+}
+
+void EnglishHelper::LoadVideo(const std::vector<std::string>& videoNameList, bool immediately) {
+  auto load = std::make_unique<starpath::LoadVideo>();
+  load->VideoPath = PathHelper::AddFileProtocol(Packs::getInstance().GetVideoPath(LevelId));
+  load->VideoNameList = videoNameList;
+  load->LevelId = LevelId;
+  load->IsTeaching = false;
+  LoadingManager::getInstance().AddScene(std::move(load), /*checkRepeat=*/false);
+  if (immediately) GoLoading();
+}
+
+void EnglishHelper::LoadVideoAndScene(const std::string& videoName, const std::string& sceneName) {
+  LoadVideoAndScene(std::vector{videoName}, sceneName);
+}
+
+void EnglishHelper::LoadVideoAndScene(const std::vector<std::string>& videoNameList,
+                                      const std::string& sceneName) {
+  LoadVideo(videoNameList, false);
+  LoadScene(sceneName, true);
+}
+
+void EnglishHelper::GoLoading() {
+  LoadingManager::getInstance().GoLoading();
 }
 
 void EnglishHelper::LoadScene(const std::string& sceneName, bool /*immediately*/) {

@@ -1,0 +1,211 @@
+// The part of EnglishHelper that finishes modules and leads from one to the next.
+
+#include "core/app/user_default_key.h"
+#include "core/events/messenger.h"
+#include "core/host/host_activity.h"
+#include "core/ui/game_manager.h"
+#include "engine/log/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/settings/stored_settings.h"
+#include "menu/router/english_helper.h"
+#include "net/stores/level_service.h"
+#include "net/stores/module_progress_service.h"
+#include "startup/catalogue/level_res_service.h"
+#include "startup/loading/controllers.h"
+#include "startup/loading/loading_manager.h"
+
+namespace starpath {
+namespace {
+
+constexpr int kAllStars = 3;
+
+template <class T>
+void Fire(const T& slot, const auto&... arguments) {
+  if (slot) slot(arguments...);
+}
+
+}  // namespace
+
+void EnglishHelper::StoreModule(LevelType module) {
+  // A visit without a level, such as a course opened from the book, counts for nothing.
+  if (LevelId == 0) return;
+  ModuleProgressService::getInstance().UpdateProgressForModule(LevelId, module, Star);
+}
+
+void EnglishHelper::GoRewardStar() {
+  Instantiate("Prefabs/RewardStar/RewardStar");
+}
+
+void EnglishHelper::CompleteLearn() {
+  Star = kAllStars;
+  StoreModule(LevelType::Learn);
+  GoRewardStar();
+}
+
+void EnglishHelper::CompleteRecognize() {
+  Star = kAllStars;
+  StoreModule(LevelType::Recognize);
+  GoRewardStar();
+}
+
+void EnglishHelper::CompleteCreator() {
+  Star = kAllStars;
+  StoreModule(LevelType::Creator);
+  GoRewardStar();
+}
+
+void EnglishHelper::CompleteSing() {
+  Star = kAllStars;
+  StoreModule(LevelType::Sing);
+  GoRewardStar();
+}
+
+void EnglishHelper::CompleteDraw() {
+  Star = kAllStars;
+  StoreModule(LevelType::Draw);
+  static_cast<void>(Scenes::Load("RewardStar"));
+}
+
+void EnglishHelper::Complete() {
+  Log::Info("Star={}", Star);
+  StoreModule(LevelType::Game);
+  GoRewardStar();
+}
+
+void EnglishHelper::CompleteExam() {
+  StoreModule(LevelType::Exam);
+  ActionBackExam();
+}
+
+void EnglishHelper::LoadNextScene() {
+  switch (currentModule) {
+    case LevelType::Learn: {
+      const auto level = LevelService::getInstance().GetInfo(LevelId);
+      // A level that the list no longer knows has nowhere to go on to.
+      if (!level) return ActionBack();
+      return level->isLetter ? LoadRecognizeScene() : LoadDrawScene();
+    }
+    case LevelType::Recognize:
+    case LevelType::Creator:
+    case LevelType::Sing:
+    case LevelType::Draw:
+      return LoadGameScene();
+    case LevelType::Game: {
+      auto load = std::make_unique<LoadMain>();
+      load->clearResources = true;
+      load->updateProgress = true;
+      LoadingManager::getInstance().AddScene(std::move(load), /*checkRepeat=*/true);
+      return LoadingManager::getInstance().GoLoading();
+    }
+    case LevelType::Exam:
+      return ActionBack();
+    case LevelType::None:
+      return;
+  }
+}
+
+void EnglishHelper::ShowGuide(int type, int num1, int num2) {
+  GuideType = type;
+  GuideNum1 = num1;
+  GuideNum2 = num2;
+  IsKouJue = false;
+  GameManager::Instance().ShowMathGuide();
+}
+
+void EnglishHelper::HiddenGuide() {
+  GameManager::Instance().HideMathGuide();
+}
+
+std::string EnglishHelper::GetLearnVideoPath() {
+  return LevelResService::getInstance().GetRealItemPath(LevelId) + "Learn/";
+}
+
+std::string EnglishHelper::GetSingVideoPath() {
+  return LevelResService::getInstance().GetRealItemPath(LevelId) + "Sing/";
+}
+
+void EnglishHelper::ShowAniaml() {
+  Messenger<>::Broadcast("WriteShowAnimal");
+}
+
+void EnglishHelper::StartWrite(Action WriteAction_1, Action WriteAction_2) {
+  mWriteAction_1 = std::move(WriteAction_1);
+  mWriteAction_2 = std::move(WriteAction_2);
+}
+
+void EnglishHelper::FinishWrite_1() {
+  Fire(mWriteAction_1);
+}
+
+void EnglishHelper::FinishWrite_2() {
+  Fire(mWriteAction_2);
+}
+
+void EnglishHelper::BeeGameActionStart(Action ActionCallBack) {
+  mActionCallBack = std::move(ActionCallBack);
+}
+
+void EnglishHelper::SkySeaGameActionStart(Action ActionCallBack) {
+  mActionCallBack = std::move(ActionCallBack);
+}
+
+void EnglishHelper::BeeGameAction() {
+  Fire(mActionCallBack);
+}
+
+void EnglishHelper::SkySeaGameAction() {
+  Fire(mActionCallBack);
+}
+
+void EnglishHelper::AddVideoCallback(VideoAction vAction) {
+  mVideoAction = std::move(vAction);
+}
+
+void EnglishHelper::VideoCallback(const std::string& name, const std::string& type, const std::string& path) {
+  Fire(mVideoAction, name, type, path);
+}
+
+void EnglishHelper::OralEvaluationCallback(const std::string& result) {
+  Fire(mEvaluationAction, result);
+}
+
+void EnglishHelper::VolumeChangedCallback(const std::string& result) {
+  Fire(mYinLangChange, result);
+}
+
+void EnglishHelper::LocalMp3Callback(const std::string& result) {
+  Fire(mGetLocalAudio, result);
+}
+
+void EnglishHelper::CheckRecordPermission() {
+  HostActivity::Current().CheckPermission("a");
+}
+
+STARPATH_REGISTER(NativeCallbackReceiver);
+
+void NativeCallbackReceiver::Describe(Class<NativeCallbackReceiver>& c) {
+  c.Operation("StopOralEvaluationCallback", &NativeCallbackReceiver::StopOralEvaluationCallback);
+  c.Operation("VolumeChangedCallback", &NativeCallbackReceiver::VolumeChangedCallback);
+  c.Operation("LocalAudiosCallback", &NativeCallbackReceiver::LocalAudiosCallback);
+}
+
+void NativeCallbackReceiver::OnCreate() {
+  if (StoredSettings::GetInt(UserDefaultKey::AgreePrivacy) == 1) EnglishHelper::ApplyPermission();
+}
+
+void NativeCallbackReceiver::StopOralEvaluationCallback(const std::string& result) {
+  EnglishHelper::OralEvaluationCallback(result);
+}
+
+void NativeCallbackReceiver::VolumeChangedCallback(const std::string& result) {
+  AndroidDebug::AndroidLog(result);
+  EnglishHelper::VolumeChangedCallback(result);
+}
+
+void NativeCallbackReceiver::LocalAudiosCallback(const std::string& result) {
+  AndroidDebug::AndroidLog(result);
+  EnglishHelper::LocalMp3Callback(result);
+}
+
+}  // namespace starpath
