@@ -9,4 +9,9 @@ struct Write_Loading {
   static inline std::string curGameName = "Main";
 };
 
+// Which digit's course the number course begins with, from 0.
+struct Write_Learn {
+  static inline int showNumIndex = 0;
+};
+
 }  // namespace starpath
