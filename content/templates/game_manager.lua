@@ -3,6 +3,7 @@ local figure = require "lib.figure"
 local kit = require "art.kit"
 local m = require "lib.motions"
 local palette = require "lib.palette"
+local parentalGate = require "templates.parental_gate"
 local picture = require "lib.picture"
 local scene = require "lib.scene"
 local svg = require "lib.svg"
@@ -114,6 +115,7 @@ scene.template("Prefabs/GameManager", ui.canvas "GameManager" {
     c.LoadingBehaviour { textTitle = "textTitle", goLoading = "spinner" },
     waitingBox(540, "textTitle", "btnHide", "OnClickCancel"),
   },
+  parentalGate,
   ui.shade "PanelMessage" {
     active = false,
     c.MessageBoxBehaviour {

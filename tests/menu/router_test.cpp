@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "menu/router/english_helper.h"
+#include "net/stores/level_service.h"
+#include "net/stores/module_progress_service.h"
+#include "startup/loading/loading_manager.h"
+#include "support/stage.h"
 
 namespace starpath {
 namespace {
@@ -19,6 +23,65 @@ TEST(Router, MistakesOnlyEverLowerTheStarsButForAFirstCount) {
     for (const int mistakes : one.mistakes) EnglishHelper::SetWrong(mistakes);
     EXPECT_EQ(EnglishHelper::Star, one.expected) << "from " << one.star;
   }
+}
+
+}  // namespace
+}  // namespace starpath
+
+namespace starpath {
+namespace {
+
+class Chain : public ::testing::Test {
+ protected:
+  Chain() {
+    LevelInfo letter, word;
+    letter.LevelId = 1;
+    letter.isLetter = true;
+    word.LevelId = 1;
+    levels = {letter, word};
+  }
+
+  // What the chain opens after the module, as the scene that the load queue presents.
+  std::string After(LevelType module, bool letterLevel) {
+    LevelService::getInstance().SetList({levels[letterLevel ? 0 : 1]});
+    EnglishHelper::LevelId = 1;
+    EnglishHelper::currentModule = module;
+    EnglishHelper::LoadNextScene();
+    const Ref<BaseLoad> current = LoadingManager::getInstance().GetCurrent();
+    return current ? current->GetSceneName() : "";
+  }
+
+  Stage stage;
+  std::vector<LevelInfo> levels;
+};
+
+TEST_F(Chain, LeadsFromModuleToModuleAndBackToTheMap) {
+  EXPECT_EQ(After(LevelType::Learn, true), "RecognizeScene_1");
+  EXPECT_EQ(After(LevelType::Learn, false), "DrawScene_1");
+  EXPECT_EQ(After(LevelType::Recognize, true), "GameScene_1");
+  EXPECT_EQ(After(LevelType::Sing, true), "GameScene_1");
+  EXPECT_EQ(After(LevelType::Game, true), "Main");
+}
+
+TEST_F(Chain, StoresAModulesStarsButNeverForAVisitWithoutALevel) {
+  stage.AddAsset("Prefabs/RewardStar/RewardStar.json", R"({"objects": [{"name": "reward"}]})");
+  EnglishHelper::LevelId = 4;
+  EnglishHelper::Star = 2;
+  EnglishHelper::Complete();
+  EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(4)->Game, 2);
+  EnglishHelper::LevelId = 0;
+  EnglishHelper::CompleteRecognize();
+  EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(0), nullptr);
+}
+
+TEST_F(Chain, TheMaskSlotsAreOneAndAnEmptySlotDoesNothing) {
+  std::string fired;
+  EnglishHelper::FinishWrite_1();
+  EnglishHelper::BeeGameActionStart([&] { fired += "a"; });
+  EnglishHelper::SkySeaGameActionStart([&] { fired += "b"; });
+  EnglishHelper::BeeGameAction();
+  EnglishHelper::SkySeaGameAction();
+  EXPECT_EQ(fired, "bb");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/app/app_const.h"
+#include "core/rest/rest_service.h"
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
 #include "engine/http/http.h"
@@ -28,6 +29,7 @@ namespace {
 void DropServices() {
   LoadingManager::DestoryInstance();
   BackgroundDownload::DestoryInstance();
+  RestService::DestoryInstance();
   AppDomainBll::DestoryInstance();
   AssetBundleCreate::DestoryInstance();
   SceneBundleCreate::DestoryInstance();

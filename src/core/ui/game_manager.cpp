@@ -4,6 +4,8 @@
 #include "core/app/user_default_key.h"
 #include "core/files/path_helper.h"
 #include "core/reporting/exception_behaviour.h"
+#include "core/rest/parentalgate_behaviour.h"
+#include "core/rest/rest_service.h"
 #include "core/ui/game_back_behaviour.h"
 #include "core/ui/guide_behaviour.h"
 #include "core/ui/waiting_panels.h"
@@ -41,6 +43,7 @@ void GameManager::Describe(Class<GameManager>& c) {
       .Operation("ShowConfirmBox", &GameManager::ShowConfirmBox, {"", none, none, centred, "", "", ""})
       .Operation("ShowLoading", &GameManager::ShowLoading)
       .Operation("HideLoading", &GameManager::HideLoading)
+      .Operation("ShowParentalgate", &GameManager::ShowParentalgate, {none})
       .Operation("ShowProgress", &GameManager::ShowProgress)
       .Operation("UpdateProgress", &GameManager::UpdateProgress)
       .Operation("CloseProgress", &GameManager::CloseProgress)
@@ -75,14 +78,34 @@ void GameManager::OnCreate() {
   messageBoxBehaviour = object.Child("PanelMessage")->Get<MessageBoxBehaviour>();
   loadingBehaviour = object.Child("PanelLoading")->Get<LoadingBehaviour>();
   gameBackBehaviour = object.Child("btnGameBack")->Get<GameBackBehaviour>();
+  parentalgateUI = object.Child("ParentalgateUI")->Get<ParentalgateBehaviour>();
   progressUI = object.Child("PanelProgress")->Get<ProgressBehaviour>();
   guideBehaviour = object.Child("btnMathGuide")->Get<GuideBehaviour>();
+  triggerTimer = 0;
+  intervalTime = 1;
   NoteFirstInstall();
+  RestService::getInstance().BeginPlay();
+}
+
+// The first check comes on the first frame.
+void GameManager::OnFrame() {
+  if (triggerTimer > 0) triggerTimer -= Time::kStep;
+  if (triggerTimer > 0) return;
+  triggerTimer = intervalTime;
+  RestService::getInstance().CheckPlayTime();
+}
+
+void GameManager::OnAppFocus(bool hasFocus) {
+  if (hasFocus) RestService::getInstance().BeginPlay();
+}
+
+void GameManager::OnAppPause(bool isPaused) {
+  if (isPaused) RestService::getInstance().PausePlay();
 }
 
 bool GameManager::HavePopupCanvas() const {
   return messageBoxBehaviour->IsShowMsgBox() || loadingBehaviour->IsShowLoading() ||
-         progressUI->IsShowProgress();
+         parentalgateUI->IsShowParentalgate() || progressUI->IsShowProgress();
 }
 
 void GameManager::ShowMsg(const std::string& msg, Action actionCancel, TextAlignment textAlign,
@@ -103,6 +126,10 @@ void GameManager::ShowLoading(const std::string& msg) {
 
 void GameManager::HideLoading() {
   loadingBehaviour->HideLoading();
+}
+
+void GameManager::ShowParentalgate(Action correctAction, Action cancelAction) {
+  parentalgateUI->ShowParentalgate(std::move(correctAction), std::move(cancelAction));
 }
 
 void GameManager::ShowProgress(const std::string& msg, bool isloading) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/message_box_behaviour.h"
+#include "engine/loop/app_events.h"
 
 namespace starpath {
 
@@ -8,13 +9,15 @@ class ExceptionBehaviour;
 class GameBackBehaviour;
 class GuideBehaviour;
 class LoadingBehaviour;
+class ParentalgateBehaviour;
 class ProgressBehaviour;
 class Transition;
 enum class LoadingType;
 
 // The one object that outlives every scene. It carries the app-wide panels and buttons, which stay as the
-// last caller left them, and hosts the routines that must survive a change of scene.
-class GameManager : public Component {
+// last caller left them, and hosts the routines that must survive a change of scene. It also keeps the
+// play-time count going: once a second, and whenever the app gains its focus or is paused.
+class GameManager : public Component, public AppListener {
  public:
   using Action = std::function<void()>;
 
@@ -48,6 +51,9 @@ class GameManager : public Component {
   void ShowLoading(const std::string& msg);
   void HideLoading();
 
+  // The parents' gate. A wrong answer and its close button call `cancelAction`.
+  void ShowParentalgate(Action correctAction, Action cancelAction = {});
+
   // With a spinner when `isloading`, else with an empty bar.
   void ShowProgress(const std::string& msg, bool isloading);
   void UpdateProgress(float progress);
@@ -70,14 +76,20 @@ class GameManager : public Component {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
+  void OnAppFocus(bool hasFocus) override;
+  void OnAppPause(bool isPaused) override;
 
   static inline Ref<GameManager> _instance;
   Ref<ExceptionBehaviour> exceptionBehaviour;
   Ref<MessageBoxBehaviour> messageBoxBehaviour;
   Ref<LoadingBehaviour> loadingBehaviour;
   Ref<GameBackBehaviour> gameBackBehaviour;
+  Ref<ParentalgateBehaviour> parentalgateUI;
   Ref<ProgressBehaviour> progressUI;
   Ref<GuideBehaviour> guideBehaviour;
+  float triggerTimer = 0;  // Seconds until the next check of the play time.
+  float intervalTime = 1;
   Ref<Transition> transition;
 };
 

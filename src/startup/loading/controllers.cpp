@@ -32,6 +32,7 @@ bool ReleaseScriptAndBundles() {
 }
 
 void StoreProgress(int levelId, int star) {
+  if (levelId == 0) return;  // A visit without a level, such as a course opened from the book.
   ProgressService& progress = ProgressService::getInstance();
   if (!progress.CompleteGame(levelId)) {
     Membership::Instance().SetPlayNewLevelDay();
