@@ -109,12 +109,17 @@ void Stage::AddAsset(const std::string& name, std::string_view content) {
   WriteFile(file, content);
 }
 
-Bitmap Stage::Look() {
+void Stage::Draw() {
   if (!window_) {
     window_.emplace(WindowOptions{.title = "test", .size = Screen::Size(), .offscreen = true});
     renderer_.emplace();
   }
   renderer_->Draw();
+  renderer_->WaitUntilDrawn();
+}
+
+Bitmap Stage::Look() {
+  Draw();
   return renderer_->ReadScreen();
 }
 

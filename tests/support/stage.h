@@ -42,6 +42,8 @@ class Stage {
   }
 
   Bitmap Look();
+  // Draws what is on the screen, and returns once it is drawn.
+  void Draw();
   // Under `./check shots`, saves what is on the screen as NAME.png.
   void Shot(const std::string& name);
 
