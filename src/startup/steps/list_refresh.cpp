@@ -80,3 +80,25 @@ Routine Packs(Unstamped unstamped, ActionCallback callback) {
 }
 
 }  // namespace starpath::ListRefresh
+
+namespace starpath {
+
+STARPATH_REGISTER(DownloadLevelBehaviour);
+
+void DownloadLevelBehaviour::Describe(Class<DownloadLevelBehaviour>& c) {
+  using D = DownloadLevelBehaviour;
+  c.Operation("RequestCacheTime", &D::RequestCacheTime)
+      .Operation("RequestLevelList", &D::RequestLevelList)
+      .Operation("RequestLevelResList", &D::RequestLevelResList)
+      .Operation("BackgroundDownloadRes", &D::BackgroundDownloadRes)
+      .Operation("StopBgDownload", &D::StopBgDownload)
+      .Operation("CheckVersion", &D::CheckVersion);
+}
+
+void DownloadLevelBehaviour::OnStart() {
+  RequestCacheTime();
+  RequestLevelList();
+  RequestLevelResList();
+}
+
+}  // namespace starpath

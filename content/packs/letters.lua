@@ -1,0 +1,348 @@
+-- The two letter modules of every letter level, from one description.
+--
+-- Recognise, in the meadow: Tibo shows three cards (the capital, the small letter, and the animal that
+-- begins with it), says each, and the child pages through them with a swipe. Then three badges come up,
+-- and the child picks the letter that Tibo asks for.
+--
+-- Practise, at the seaside: capitals float in bubbles over the sea, and the child drags each into the tide
+-- pool of its small letter on the beach. A wrong pool sends the bubble back; the mistakes lower the stars,
+-- and Tibo's star show ends the module.
+local animals = require "art.animals"
+local cards = require "art.letter_cards"
+local course = require "course"
+local effects = require "lib.effects"
+local figure = require "lib.figure"
+local kit = require "art.kit"
+local lettering = require "art.lettering"
+local m = require "lib.motions"
+local pack = require "lib.pack"
+local palette = require "lib.palette"
+local picture = require "lib.picture"
+local scene = require "lib.scene"
+local sound = require "lib.sound"
+local svg = require "lib.svg"
+local tibo = require "figures.tibo"
+local ui = require "lib.ui"
+
+local object, c = scene.object, scene.components
+
+local PAGE = { 520, 380 }
+local OPTIONS = 3
+-- The other letters of a level are these many places further on in the alphabet.
+local OTHERS = { 7, 13 }
+
+---- What every letter level shares, built in
+
+local voice = {
+  right = sound.chinese("Audios/letters/right", "答对了，真棒！", "da2 dui4 le5, zhen1 bang4!"),
+  retry = sound.chinese("Audios/letters/retry", "再试一次吧！", "zai4 shi4 yi2 ci4 ba5!"),
+  swipe = sound.chinese("Audios/letters/swipe", "滑一下，看下一张卡片。", "hua2 yi2 xia4, kan4 xia4 yi4 zhang1 ka3 pian4."),
+  drag = sound.chinese("Audios/letters/drag", "把大写字母放进小写字母的水坑里吧！",
+    "ba3 da4 xie3 zi4 mu3 fang4 jin4 xiao3 xie3 zi4 mu3 de5 shui3 keng1 li3 ba5!"),
+  notThere = sound.chinese("Audios/letters/not_there", "不是这里哦，再试试！", "bu2 shi4 zhe4 li3 o5, zai4 shi4 shi5!"),
+}
+local sounds = {
+  tap = "Audios/ui/tap",
+  right = sound.clip("Audios/letters/fx_right", effects.right),
+  wrong = sound.clip("Audios/letters/fx_wrong", effects.wrong),
+  page = sound.clip("Audios/letters/fx_page", effects.whoosh),
+  pickUp = sound.clip("Audios/letters/fx_pick_up", effects.pickUp),
+  pop = sound.clip("Audios/letters/fx_pop", effects.pop),
+}
+
+local guide = figure.skeleton("Animations/letters/tibo_skeleton", tibo.rig(), {
+  idle = { tibo.idle, times = 0 },
+  talk = { tibo.talk, times = 0 },
+  cheer = { m.times(2, tibo.cheer), times = 1 },
+  think = { tibo.think, times = 1 },
+})
+
+local function looping(path, motion)
+  local machine = { default = "loop", states = { loop = { motion, loop = true } } }
+  return c.Animator { controller = figure.controller(path, machine) }
+end
+
+-- The hand shows a swipe from right to left across the card.
+local swipeHint = looping("Animations/letters/swipe_hint", m.sequence(
+  m.fadeIn { time = 0.3 },
+  m.move { to = { -240, 10 }, time = 1.1 },
+  m.fade { time = 0.3 },
+  m.wait(0.8)))
+
+local flutter = m.together(m.drift { x = 70, y = 26, time = 6 }, m.sway { angle = 14, time = 0.5 })
+
+---- One letter
+
+local function othersOf(level)
+  local place = level.text:byte() - ("a"):byte()
+  local others = {}
+  for i, step in ipairs(OTHERS) do others[i] = string.char(("a"):byte() + (place + step) % 26) end
+  return others, place
+end
+
+-- The letters of a level in the order in which they stand: its own at a place that changes from level to level.
+local function lineUp(level, shift)
+  local others, place = othersOf(level)
+  local row, own = {}, (place + (shift or 0)) % OPTIONS + 1
+  local next = 1
+  for i = 1, OPTIONS do
+    if i == own then row[i] = level.text else row[i], next = others[next], next + 1 end
+  end
+  return row, own
+end
+
+local function example(level)
+  local word = level.example
+  local line = level.text == "x" and "[x] is in %s." or "[%s] is for %s."
+  local said = level.text == "x" and line:format(word.english) or line:format(level.text, word.english)
+  return word, said
+end
+
+local function spoken(level)
+  local capital = level.text:upper()
+  return {
+    capital = sound.english("Audios/letter/capital", ("Big [%s]."):format(level.text)),
+    small = sound.english("Audios/letter/small", ("Little [%s]."):format(level.text)),
+    animal = sound.english("Audios/letter/animal", select(2, example(level))),
+    hello = sound.chinese("Audios/letter/hello", ("我们来认识字母%s！"):format(capital), "wo3 men5 lai2 ren4 shi5 zi4 mu3!"),
+    ask = sound.chinese("Audios/letter/ask", ("哪个是字母%s？"):format(capital), "na3 ge4 shi4 zi4 mu3?"),
+  }
+end
+
+local function page(index, children)
+  return ui.group("page" .. index) { size = PAGE, pin = { "left", "stretchY" }, inset = { PAGE[1] * index, 0, 0, 0 }, children }
+end
+
+local function recognise(level)
+  local capital = level.text:upper()
+  local lines = spoken(level)
+  local word = example(level)
+  local row, own = lineUp(level)
+
+  local options = {}
+  for i, letter in ipairs(row) do
+    options[i] = ui.iconButton("option" .. i) {
+      sprite = cards.badge, position = { (i - 2) * 250, -10 }, sound = false, scale = 0,
+      ui.image "halo" { sprite = cards.halo, active = false },
+      ui.image "letter" { sprite = lettering.picture(letter:upper(), 130), position = { 0, 4 } },
+    }
+  end
+
+  local wordPicture = picture.draw("Sprites/letter/word", {
+    size = { 460, 100 }, origin = "centre", lettering.fitted(word.english, 440, 90, lettering.hue(level.text)),
+  })
+
+  scene.define("RecognizeScene_1", {
+    scene.camera(),
+    ui.canvas "Canvas" {
+      ui.background "meadow" { sprite = cards.meadow },
+      ui.image "butterfly" { sprite = cards.butterfly, position = { -300, 230 }, looping("Animations/letters/butterfly", flutter) },
+      ui.image "bee" { sprite = cards.bee, position = { 470, -150 }, looping("Animations/letters/bee", m.together(m.drift { x = -50, y = 20, time = 5 }, m.bob { height = 12, time = 0.4 })) },
+      object "tibo" { position = { -390, -300 }, scale = 78, c.Armature { skeleton = guide, animation = "idle" } },
+      ui.group "cards" {
+        position = { 90, 40 },
+        ui.image "board" { sprite = cards.board },
+        ui.scroll "pager" {
+          size = PAGE, position = { 0, 12 }, length = PAGE[1] * 3, elastic = true,
+          c.PageView { sensitivity = 0.5 },
+          content = {
+            page(0, { ui.image "capital" { sprite = lettering.picture(capital, 300) } }),
+            page(1, { ui.image "small" { sprite = lettering.picture(level.text, 300), position = { 0, 20 } } }),
+            page(2, {
+              ui.image "animal" { sprite = animals.picture(word, 240), position = { 0, 50 } },
+              ui.image "word" { sprite = wordPicture, position = { 0, -130 } },
+            }),
+          },
+        },
+        ui.group "dots" { position = { 0, -206 }, size = { 100, 32 }, c.PageControl { spritePageOn = kit.dotOn, spritePageOff = kit.dotOff } },
+        ui.image "hand" { sprite = kit.hand, position = { 150, -110 }, active = false, swipeHint },
+      },
+      ui.group "quiz" { active = false, position = { 90, 40 }, options },
+      ui.iconButton "btnHear" { icon = "sound", position = { 352, -156 }, sound = false },
+      ui.image "front" { sprite = cards.meadowFront, pin = "bottom" },
+      ui.group "voice" { c.AudioSource {} },
+      ui.group "effects" { c.AudioSource {} },
+      ui.group "level" {
+        c.DownloadLevelBehaviour {},
+        c.ScriptHostBehaviour {
+          scriptName = "RecognizeLetter",
+          valueParams = {
+            { name = "answer", value = tostring(own) },
+            { name = "hello", value = lines.hello }, { name = "swipe", value = voice.swipe },
+            { name = "capital", value = lines.capital }, { name = "small", value = lines.small },
+            { name = "animal", value = lines.animal }, { name = "ask", value = lines.ask },
+            { name = "right", value = voice.right }, { name = "retry", value = voice.retry },
+            { name = "fxRight", value = sounds.right }, { name = "fxWrong", value = sounds.wrong },
+            { name = "fxPage", value = sounds.page }, { name = "fxTap", value = sounds.tap },
+          },
+          objectParams = {
+            { name = "pager", value = "pager" }, { name = "dots", value = "dots" }, { name = "cards", value = "cards" },
+            { name = "hand", value = "hand" }, { name = "hear", value = "btnHear" }, { name = "quiz", value = "quiz" },
+            { name = "tibo", value = "tibo" }, { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
+            { name = "option1", value = "option1" }, { name = "option2", value = "option2" }, { name = "option3", value = "option3" },
+          },
+        },
+      },
+    },
+  })
+end
+
+---- Tibo's star show at the end of practise. Its pictures and clips are the pack's own.
+
+local STAR_SIDES = { left = { -2.3, -0.15, 0.8 }, center = { 0, 0.25, 1 }, right = { 2.3, -0.15, 0.8 } }
+
+local function starPicture(side, lit)
+  local radius = 78
+  local face = lit and { svg.glow(0, 0, 96, palette.light.yellow, 0.7), kit.draw.star(radius, "yellow") }
+    or svg.shaded(svg.star(0, 3, radius * 1.08), palette.light.grey, palette.grey, { -1, -4 })
+  return picture.draw(("Sprites/success/success_star_%s_%s"):format(side, lit and "on" or "off"), {
+    size = { 210, 210 }, origin = "centre",
+    svg.star(0, 4, radius * 1.25, { fill = palette.white, shadow = { y = 4, blur = 3, opacity = 0.25 } }, { points = 5, inner = 0.5, round = 0.18 }),
+    face,
+  })
+end
+
+local sparkleRig, sparkleParts = { { name = "burst" } }, {}
+for i = 1, 8 do
+  sparkleParts[i] = "sparkle" .. i
+  sparkleRig[i + 1] = { name = sparkleParts[i], parent = "burst", scale = 1.3, color = palette.light.yellow, picture = kit.particle.sparkle, active = false }
+end
+
+local function successClips()
+  for n = 1, 3 do sound.clip("Audios/Effect/main_effect_star" .. n, effects.star) end
+  local counts = {
+    { "一颗星星！", "yi4 ke1 xing1 xing1!" }, { "两颗星星！", "liang3 ke1 xing1 xing1!" }, { "三颗星星！", "san1 ke1 xing1 xing1!" },
+  }
+  local praise = {
+    { { "加油哦，下次会更好！", "jia1 you2 o5, xia4 ci4 hui4 geng4 hao3!" }, { "没关系，我们再来！", "mei2 guan1 xi5, wo3 men5 zai4 lai2!" } },
+    { { "真不错！", "zhen1 bu2 cuo4!" }, { "很好，继续加油！", "hen2 hao3, ji4 xu4 jia1 you2!" } },
+    { { "太棒了！", "tai4 bang4 le5!" }, { "你真厉害！", "ni3 zhen1 li4 hai4!" } },
+  }
+  for n = 1, 3 do
+    sound.chinese("Audios/main_star" .. n, counts[n][1], counts[n][2])
+    for k = 1, 2 do sound.chinese(("Audios/main_star%d_%d"):format(n, k), praise[n][k][1], praise[n][k][2]) end
+  end
+end
+
+local function success()
+  successClips()
+  local show = figure.skeleton("Animations/success/tibo_skeleton", tibo.rig(), {
+    ["1"] = tibo.appear,
+    ["2"] = { m.sequence(tibo.cheer, tibo.wave), times = 0 },
+  })
+  local sparkle = figure.skeleton("Animations/success/sparkle_skeleton", sparkleRig, {
+    ["2"] = m.together(m.scatter { pieces = sparkleParts, reach = 150, time = 0.8 }, m.wait(0.9)),
+  })
+  local glow = picture.draw("Sprites/success/bg", {
+    size = picture.SCREEN, density = 0.5,
+    svg.rect(0, 0, picture.SCREEN[1], picture.SCREEN[2], 0, { fill = palette.shadow, opacity = 0.45 }),
+    svg.glow(832, 384, 420, palette.light.yellow, 0.55),
+  })
+  local stars, anims = {}, {}
+  for side, place in pairs(STAR_SIDES) do
+    starPicture(side, true)
+    table.insert(stars, object(side .. "Star") {
+      position = { place[1], place[2], -0.1 }, scale = place[3],
+      c.SpriteRenderer { sprite = starPicture(side, false), sortingOrder = 21 },
+    })
+    table.insert(anims, object(side .. "StarAnim") {
+      position = { place[1], place[2], -0.2 }, c.Armature { skeleton = sparkle, sortingOrder = 22 },
+    })
+  end
+  return object "success" {
+    active = false,
+    c.Success {
+      successSuvi = "successSuvi", successStar = "successStar",
+      leftStar = "leftStar", centerStar = "centerStar", rightStar = "rightStar",
+      leftStarAnim = "leftStarAnim", centerStarAnim = "centerStarAnim", rightStarAnim = "rightStarAnim",
+      flyStarPosition = { 4.2, 3.1, 0 },
+    },
+    object "bg" { c.SpriteRenderer { sprite = glow, sortingOrder = 20 } },
+    object "successSuvi" { position = { -3.3, -3.2, -0.1 }, c.Armature { skeleton = show, animation = "1", sortingOrder = 21 } },
+    object "successStar" { position = { 0.9, 0.6 }, scale = 0, stars, anims },
+    object "AudioDub" { c.AudioSource {} },
+    object "AudioEffect" { c.AudioSource {} },
+  }
+end
+
+---- Practise
+
+local POOL_Y, BUBBLE_Y, SPACING = -2.15, 1.25, 3.1
+
+local function practise(level)
+  local row = lineUp(level)
+  local values = {
+    { name = "letters", value = table.concat(row, "") },
+    { name = "drag", value = voice.drag }, { name = "notThere", value = voice.notThere },
+    { name = "right", value = voice.right },
+    { name = "fxRight", value = sounds.right }, { name = "fxWrong", value = sounds.wrong },
+    { name = "fxPickUp", value = sounds.pickUp }, { name = "fxPop", value = sounds.pop },
+  }
+  for _, letter in ipairs(row) do
+    table.insert(values, { name = "name_" .. letter, value = sound.letter("Audios/letter/name_" .. letter, letter) })
+  end
+
+  local bubbles, pools = {}, {}
+  for i, letter in ipairs(row) do
+    bubbles[i] = object("cap_" .. letter) {
+      position = { (i - 2) * SPACING, BUBBLE_Y, 0 },
+      c.CircleCollider { radius = 0.9 },
+      object "float" {
+        looping("Animations/letters/float" .. i, m.together(m.bob { height = 0.14, time = 2.2 + 0.3 * i }, m.sway { angle = 4, time = 3 + 0.4 * i })),
+        object "bubble" { c.SpriteRenderer { sprite = cards.bubble, sortingOrder = 3 } },
+        object "letter" { position = { 0, 0, -0.01 }, c.SpriteRenderer { sprite = lettering.picture(letter:upper(), 120), sortingOrder = 4 } },
+      },
+    }
+    -- Each pool lies one place along from the bubble of its letter.
+    local slot = i % OPTIONS + 1
+    pools[i] = object("pool_" .. letter) {
+      position = { (slot - 2) * SPACING, POOL_Y, 0.5 },
+      c.SpriteRenderer { sprite = cards.pool, sortingOrder = 1 },
+      c.BoxCollider { size = { 2.2, 1.4 }, isTrigger = true },
+      c.MoveTargetObject { triggerName = "cap_" },
+      object "small" { position = { 0, 0.06, -0.01 }, c.SpriteRenderer { sprite = lettering.picture(letter, 110), sortingOrder = 2 } },
+    }
+  end
+
+  scene.define("GameScene_1", {
+    scene.camera(),
+    object "background" { c.SpriteRenderer { sprite = cards.seaside, sortingOrder = -2 } },
+    object "fish" {
+      position = { -4.5, -0.4 },
+      looping("Animations/letters/fish", m.sequence(
+        m.wait(2.2),
+        m.together(m.keys("position", { { 0, { 0, -0.6 } }, { 0.45, { 0.6, 1.1 }, "easeOutQuad" }, { 0.9, { 1.2, -0.6 }, "easeInQuad" } }),
+          m.keys("angle", { { 0, 30 }, { 0.9, -40 } }), m.keys("opacity", { { 0, 0 }, { 0.1, 1 }, { 0.8, 1 }, { 0.9, 0 } })),
+        m.wait(3.5))),
+      c.SpriteRenderer { sprite = cards.fish, sortingOrder = -1 },
+    },
+    object "crab" {
+      position = { -5.6, -3.05, 0.2 },
+      looping("Animations/letters/crab", m.together(m.drift { x = 1.2, time = 14 }, m.stretch(14, m.times(20, m.sway { angle = 6, time = 0.7 })))),
+      c.SpriteRenderer { sprite = cards.crab, sortingOrder = 5 },
+    },
+    pools,
+    bubbles,
+    object "front" { position = { 0, -3.39 }, c.SpriteRenderer { sprite = cards.seaFront, sortingOrder = 6 } },
+    object "game" { c.MoveTargetTouch { MoveObjectZ = -1, MoveSpeed = 0.35, MoveOriginSpeed = 0.5 } },
+    object "hand" { active = false, c.SpriteRenderer { sprite = kit.hand, sortingOrder = 8 } },
+    success(),
+    object "voice" { c.AudioSource {} },
+    object "effects" { c.AudioSource {} },
+    object "level" {
+      c.ScriptHostBehaviour {
+        scriptName = "PractiseLetter",
+        valueParams = values,
+        objectParams = {
+          { name = "game", value = "game" }, { name = "hand", value = "hand" }, { name = "success", value = "success" },
+          { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
+        },
+      },
+    },
+  })
+end
+
+for _, level in ipairs(course.letters) do
+  pack.define({ level = level, module = "Recognize", scripts = { "recognize_letter" } }, function() recognise(level) end)
+  pack.define({ level = level, module = "Game", scripts = { "practise_letter" } }, function() practise(level) end)
+end

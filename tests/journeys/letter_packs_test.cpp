@@ -1,0 +1,213 @@
+#include "core/pages/page_view.h"
+#include "core/touch/move_target_touch.h"
+#include "engine/base/files.h"
+#include "engine/base/folders.h"
+#include "engine/base/json.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "menu/router/english_helper.h"
+#include "net/stores/module_progress_service.h"
+#include "startup/catalogue/level_res_service.h"
+#include "startup/downloads/download_file_queue.h"
+#include "support/player.h"
+#include "support/scripted_server.h"
+
+namespace starpath {
+namespace {
+
+using Reply = ScriptedServer::Reply;
+
+// A letter level of the course: the built-in first one, or one that comes as packs.
+struct Letter {
+  int level;
+  char text;
+};
+
+void PrintTo(const Letter& letter, std::ostream* out) {
+  *out << letter.text;
+}
+
+struct Module {
+  LevelResType type;
+  std::string serverType;  // As the pack index names it.
+  std::string (LevelResService::*folder)(int) const;
+};
+
+const Module kRecognize{LevelResType::Recognize, "ren", &LevelResService::GetRecognizePath};
+const Module kGame{LevelResType::Game, "game", &LevelResService::GetGamePath};
+
+// The file of the baked pack, as the index lists it.
+std::string PackFile(int level, const std::string& type) {
+  const fs::path packs = Folders::Share() / "packs";
+  for (const Json& entry : Json::parse(ReadFile(packs / "index.json"))) {
+    if (entry["level"] == level && entry["type"] == type) return entry["file"].get<std::string>();
+  }
+  throw std::runtime_error(fmt::format("The bake made no {} pack for level {}", type, level));
+}
+
+class LetterPacks : public ::testing::TestWithParam<Letter> {
+ protected:
+  LetterPacks() {
+    server.SetScript([](const ScriptedServer::Request& request) {
+      const std::string name = request.target.substr(request.target.rfind('/') + 1);
+      const Bytes zip = ReadFile(Folders::Share() / "packs" / name);
+      const std::string range = request.Header("Range");
+      const size_t from = range.empty() ? 0 : std::stoul(range.substr(6));
+      return Reply::Of(zip.substr(std::min(from, zip.size())), 206,
+                       fmt::format("Content-Range: bytes {}-{}/{}\r\n", from, zip.size() - 1, zip.size()));
+    });
+    // The map, which the modules go back to.
+    stage.AddAsset("Scenes/Main.json", R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10],
+                                         "components": [{"class": "Camera"}]}]})");
+    EnglishHelper::LevelId = Level();
+    if (Level() != 1) Download({kRecognize, kGame});
+  }
+
+  static int Level() { return GetParam().level; }
+  static std::string Text() { return std::string(1, GetParam().text); }
+
+  // As the level popup does it: each pack is downloaded and then unpacked into its module's folder.
+  void Download(const std::vector<Module>& modules) {
+    LevelResService& catalogue = LevelResService::getInstance();
+    std::vector<LevelResInfo> listed;
+    for (const Module& module : modules) {
+      LevelResInfo& info = listed.emplace_back();
+      info.ResId = fmt::format("{}{}", Level(), static_cast<int>(module.type));
+      info.LevelId = Level();
+      info.ResType = module.type;
+      info.Version = "1.0";
+      info.LevelFile = server.Address() + "packs/" + PackFile(Level(), module.serverType);
+    }
+    catalogue.UpdateList(listed);
+    DownloadFileQueue queue;
+    for (const Module& module : modules) {
+      const auto info = catalogue.GetResInfo(Level(), module.type);
+      info->SavePath = catalogue.GetDownloadSavePath(info->LevelFile);
+      auto download = std::make_shared<DownloadFileItem>(info, false);
+      download->ActionSaveConfig = [&] { catalogue.SaveConfig(); };
+      queue.AddItem(download);
+      auto unzip =
+          std::make_shared<UnZipFileItem>(info, false, info->SavePath, (catalogue.*module.folder)(Level()));
+      unzip->ActionSaveConfig = [&] { catalogue.SaveConfig(); };
+      queue.AddItem(unzip);
+    }
+    bool complete = false;
+    queue.OnQueueComplete.Add([&](int) { complete = true; });
+    queue.Start();
+    stage.WaitUntil([&] { return complete; });
+    for (const Module& module : modules) ASSERT_TRUE(catalogue.GetResInfo(Level(), module.type)->IsUnZiped);
+  }
+
+  static std::shared_ptr<ModuleProgressInfo> Progress() {
+    return ModuleProgressService::getInstance().GetProgress(Level());
+  }
+
+  // A swipe across the card from right to left, as a finger does it.
+  void SwipeToNextCard() {
+    const Vec2 middle = player.Locate(Named("pager"));
+    player.Drag(middle + Vec2(180, 0), middle - Vec2(220, 0), 0.25f);
+    player.Wait(0.5f);
+  }
+
+  // The badge that shows the capital of `letter`.
+  static std::string BadgeOf(char letter) {
+    for (int i = 1; i <= 3; ++i) {
+      const std::string name = fmt::format("option{}", i);
+      if (Named<Image>(name + "/letter").sprite->Path().find(fmt::format("cap{}_", letter)) !=
+          std::string::npos)
+        return name;
+    }
+    return "";
+  }
+
+  std::vector<char> Capitals() const {
+    std::vector<char> letters;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+      if (SceneObject::Find(fmt::format("cap_{}", letter))) letters.push_back(letter);
+    }
+    return letters;
+  }
+
+  // Whether nothing is being dragged or gliding, so that the next drag can start.
+  static bool Settled() {
+    const auto& game = Named<MoveTargetTouch>("game");
+    return !game.isTouched && !game.isMoveing;
+  }
+
+  ScriptedServer server;
+  Stage stage;
+  Player player{stage};
+};
+
+TEST_P(LetterPacks, TheCardsArePagedAndTheRightLetterCompletesRecognising) {
+  EnglishHelper::LoadRecognizeScene();
+  player.WaitForScene("RecognizeScene_1");
+  auto& pages = Named<PageView>("pager");
+  stage.WaitUntil([] { return SceneObject::Find("hand")->IsActive(); }, 20);
+  stage.Shot("letters-" + Text() + "-capital");
+
+  SwipeToNextCard();
+  EXPECT_EQ(pages.CurrentPage(), 1);
+  EXPECT_FALSE(Named("hand")->IsActive());
+  SwipeToNextCard();
+  EXPECT_EQ(pages.CurrentPage(), 2);
+  stage.Shot("letters-" + Text() + "-animal");
+
+  // After the animal has been named, the letters to choose from come up.
+  const std::string right = BadgeOf(GetParam().text);
+  ASSERT_FALSE(right.empty());
+  const std::string wrong = right == "option1" ? "option2" : "option1";
+  stage.WaitUntil(
+      [&] {
+        for (const std::string& badge : {"option1", "option2", "option3"}) {
+          if (!player.CanTouch(badge) || Named(badge)->LocalScale().x < 0.99f) return false;
+        }
+        return true;
+      },
+      20);
+  stage.Shot("letters-" + Text() + "-question");
+  player.Tap(wrong);
+  player.Wait(3);
+  EXPECT_EQ(Progress(), nullptr);
+  player.Tap(right);
+  stage.WaitUntil([] { return Progress() && Progress()->Recognize > 0; }, 20);
+  stage.Shot("letters-" + Text() + "-picked");
+  EXPECT_EQ(Progress()->Recognize, 3);
+}
+
+TEST_P(LetterPacks, PractiseWithOneWrongDropEndsWithTwoStars) {
+  EnglishHelper::LoadGameScene();
+  player.WaitForScene("GameScene_1");
+  const std::vector<char> capitals = Capitals();
+  ASSERT_EQ(capitals.size(), 3u);
+  ASSERT_NE(std::ranges::find(capitals, GetParam().text), capitals.end());
+  stage.WaitUntil([] { return SceneObject::Find("hand")->IsActive(); }, 20);
+  stage.Shot("letters-" + Text() + "-practise");
+
+  // Into a pool of another letter: the bubble glides back.
+  const std::string own = "cap_" + Text();
+  const Vec3 home = Named(own)->Position();
+  const char other = capitals[0] == GetParam().text ? capitals[1] : capitals[0];
+  player.Drag(own, fmt::format("pool_{}", other));
+  stage.WaitUntil(Settled);
+  EXPECT_THAT(Named(own)->Position(), IsNear(home, 0.01f));
+
+  for (const char letter : capitals) {
+    player.Drag(fmt::format("cap_{}", letter), fmt::format("pool_{}", letter));
+    stage.WaitUntil(Settled);
+    player.Wait(1);
+  }
+  stage.Shot("letters-" + Text() + "-matched");
+  stage.WaitUntil(
+      [] { return SceneObject::Find("successStar") && Named("successStar")->LocalScale().x > 0.99f; }, 20);
+  stage.Shot("letters-" + Text() + "-stars");
+  stage.WaitUntil([] { return Progress() && Progress()->Game > 0; }, 60);
+  EXPECT_EQ(Progress()->Game, 2);
+  EXPECT_EQ(SceneObject::Find("success"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, LetterPacks, ::testing::Values(Letter{1, 'a'}, Letter{3, 'b'}),
+                         [](const auto& info) { return std::string(1, info.param.text); });
+
+}  // namespace
+}  // namespace starpath
