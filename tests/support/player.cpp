@@ -44,7 +44,10 @@ Vec2 Player::Aim(const ObjectRef& object) const {
 }
 
 bool Player::CanTouch(std::string_view name) const {
-  const ObjectRef object = SceneObject::Find(name);
+  return CanTouch(SceneObject::Find(name));
+}
+
+bool Player::CanTouch(const ObjectRef& object) const {
   return object && Obstacle(object).empty();
 }
 

@@ -16,6 +16,7 @@ class Player {
   // The same, but a touch there must also reach the object.
   Vec2 Aim(const ObjectRef& object) const;
   bool CanTouch(std::string_view name) const;
+  bool CanTouch(const ObjectRef& object) const;
 
   void Press(Vec2 point);
   void Press(std::string_view name) { Press(Aim(Named(name))); }

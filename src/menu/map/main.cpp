@@ -249,7 +249,8 @@ void Main::PlayAudio(const Ref<AudioSource>& source, const std::string& name,
 // ---- A level's box
 
 void LevelItem::OnStart() {
-  if (animBox) animBox->Play("4");
+  // The map may have shown the level's state already, in the step in which the box was made.
+  if (animBox && animBox->StateName().empty()) animBox->Play("4");
   if (spLevelNum)
     spLevelNum->sprite = Assets::Load<Picture>("Sprites/LevelNum/" + std::to_string(levelIndex + 1));
   Messenger<std::string>::AddListener(MsgConst::ResetClick, this, &LevelItem::ResetClick);

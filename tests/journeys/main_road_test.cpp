@@ -1,0 +1,141 @@
+#include "core/touch/move_target_touch.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "menu/map/level_menu.h"
+#include "menu/map/main.h"
+#include "net/api_fixture.h"
+#include "net/stores/module_progress_service.h"
+#include "net/stores/progress_service.h"
+#include "startup/consent/privacy.h"
+#include "startup/splash/startup.h"
+#include "support/local_server.h"
+#include "support/player.h"
+
+namespace starpath {
+namespace {
+
+// The whole way that a child goes, by touches alone, against the real server and the baked packs.
+class MainRoad : public ApiFixture {
+ protected:
+  void StartApp() {
+    stage.Restart();
+    stage.Load("Launch");
+    player.WaitForScene("Startup");
+    stage.WaitUntil([] { return Named<Startup>("Startup").beginStudy->IsActive(); });
+    stage.Wait(0.5f);
+  }
+
+  // As a guest, ticking the consent first if it was never given.
+  void EnterTheMap() {
+    if (!Consent::IsGiven()) player.Tap("btnAgree");
+    player.Tap("Startup/btnSkin");
+    player.WaitForScene("Main");
+    stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
+    stage.Wait(1);
+  }
+
+  static Ref<LevelMenuItem> Entry(LevelType type) {
+    for (const auto& entry : SceneObject::World().GetAllBelow<LevelMenuItem>()) {
+      if (entry->levelType == type) return entry;
+    }
+    return {};
+  }
+
+  void OpenModule(int level, LevelType type) {
+    stage.Shot(fmt::format("road-map-{}", level));
+    player.Tap(fmt::format("levelItem{}", level));
+    stage.WaitUntil([&] { return Entry(type) && player.CanTouch(Entry(type)->Object()); });
+    stage.Wait(1);
+    player.Tap(Entry(type)->Object());
+  }
+
+  void Recognise(char letter) {
+    player.WaitForScene("RecognizeScene_1");
+    stage.WaitUntil([] { return SceneObject::Find("hand")->IsActive(); }, 20);
+    for (int card = 0; card < 2; ++card) {
+      const Vec2 middle = player.Locate(Named("pager"));
+      player.Drag(middle + Vec2(180, 0), middle - Vec2(220, 0), 0.25f);
+      player.Wait(0.5f);
+    }
+    std::string right;
+    stage.WaitUntil(
+        [&] {
+          bool allUp = true;
+          for (const std::string badge : {"option1", "option2", "option3"}) {
+            allUp = allUp && player.CanTouch(badge) && Named(badge)->LocalScale().x > 0.99f;
+            const std::string shown = Named<Image>(badge + "/letter").sprite->Path();
+            if (shown.find(fmt::format("cap{}_", letter)) != std::string::npos) right = badge;
+          }
+          return allUp;
+        },
+        30);
+    // The question is asked first.
+    player.Wait(3);
+    player.Tap(right);
+  }
+
+  void Practise() {
+    player.WaitForScene("GameScene_1");
+    stage.Wait(2);
+    const auto settled = [] {
+      const auto& game = Named<MoveTargetTouch>("game");
+      return !game.isTouched && !game.isMoveing;
+    };
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+      if (!SceneObject::Find(fmt::format("cap_{}", letter))) continue;
+      player.Drag(fmt::format("cap_{}", letter), fmt::format("pool_{}", letter));
+      stage.WaitUntil(settled);
+      player.Wait(1);
+    }
+  }
+
+  static const Animator& BoxOf(int level) {
+    return *Named<LevelItem>(fmt::format("levelItem{}", level)).animBox;
+  }
+
+  LocalServer server;
+  Player player{stage};
+};
+
+TEST_F(MainRoad, TheFirstLevelIsPlayedFromTheSplashToItsCompletedBox) {
+  StartApp();
+  EnterTheMap();
+  stage.Shot("road-map");
+  OpenModule(1, LevelType::Recognize);
+  stage.Shot("road-popup");
+  Recognise('a');
+  stage.WaitUntil([] { return SceneObject::Find("RewardStar(Clone)") != nullptr; }, 30);
+  stage.Wait(1.5f);
+  stage.Shot("road-reward");
+  Practise();
+  player.WaitForScene("Main");
+  stage.WaitUntil([] { return BoxOf(1).StateName() == "1"; }, 10);
+  stage.Wait(0.8f);
+  stage.Shot("road-completed");
+  EXPECT_EQ(ProgressService::getInstance().GetProgress(1)->Star, 3);
+  EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(1)->Recognize, 3);
+
+  // The stars are still there after a restart, and the box shows them.
+  StartApp();
+  EnterTheMap();
+  EXPECT_EQ(BoxOf(1).StateName(), "3");
+  EXPECT_NE(BoxOf(3).StateName(), "3");
+}
+
+TEST_F(MainRoad, ALevelThatComesAsAPackIsDownloadedWithItsProgressShown) {
+  StartApp();
+  EnterTheMap();
+  OpenModule(3, LevelType::Recognize);
+  const Ref<LevelMenuItem> entry = Entry(LevelType::Recognize);
+  std::string progress;
+  stage.WaitUntil([&] {
+    if (entry) progress = entry->textProgress->text;
+    return Scenes::ActiveName() != "Main";
+  });
+  EXPECT_THAT(progress, ::testing::MatchesRegex("下载：[0-9]+\\.[0-9]/[0-9]+\\.[0-9]MB"));
+  Recognise('b');
+  stage.WaitUntil([] { return ModuleProgressService::getInstance().GetProgress(3) != nullptr; }, 30);
+}
+
+}  // namespace
+}  // namespace starpath
