@@ -3,7 +3,6 @@
 #include "engine/ui/image.h"
 #include "menu/map/level_menu.h"
 #include "menu/map/main.h"
-#include "net/api_fixture.h"
 #include "net/stores/module_progress_service.h"
 #include "net/stores/progress_service.h"
 #include "startup/consent/privacy.h"
@@ -15,7 +14,7 @@ namespace starpath {
 namespace {
 
 // The whole way that a child goes, by touches alone, against the real server and the baked packs.
-class MainRoad : public ApiFixture {
+class MainRoad : public ::testing::TestWithParam<Vec2> {
  protected:
   void StartApp() {
     stage.Restart();
@@ -42,7 +41,7 @@ class MainRoad : public ApiFixture {
   }
 
   void OpenModule(int level, LevelType type) {
-    stage.Shot(fmt::format("road-map-{}", level));
+    Shot(fmt::format("road-map-{}", level));
     player.Tap(fmt::format("levelItem{}", level));
     stage.WaitUntil([&] { return Entry(type) && player.CanTouch(Entry(type)->Object()); });
     stage.Wait(1);
@@ -93,25 +92,31 @@ class MainRoad : public ApiFixture {
     return *Named<LevelItem>(fmt::format("levelItem{}", level)).animBox;
   }
 
+  // Pictures are taken at the size that the shots are taken at.
+  void Shot(const std::string& name) {
+    if (GetParam() == Stage::DefaultScreen()) stage.Shot(name);
+  }
+
   LocalServer server;
+  Stage stage{GetParam()};
   Player player{stage};
 };
 
-TEST_F(MainRoad, TheFirstLevelIsPlayedFromTheSplashToItsCompletedBox) {
+TEST_P(MainRoad, TheFirstLevelIsPlayedFromTheSplashToItsCompletedBox) {
   StartApp();
   EnterTheMap();
-  stage.Shot("road-map");
+  Shot("road-map");
   OpenModule(1, LevelType::Recognize);
-  stage.Shot("road-popup");
+  Shot("road-popup");
   Recognise('a');
   stage.WaitUntil([] { return SceneObject::Find("RewardStar(Clone)") != nullptr; }, 30);
   stage.Wait(1.5f);
-  stage.Shot("road-reward");
+  Shot("road-reward");
   Practise();
   player.WaitForScene("Main");
   stage.WaitUntil([] { return BoxOf(1).StateName() == "1"; }, 10);
   stage.Wait(0.8f);
-  stage.Shot("road-completed");
+  Shot("road-completed");
   EXPECT_EQ(ProgressService::getInstance().GetProgress(1)->Star, 3);
   EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(1)->Recognize, 3);
 
@@ -122,7 +127,7 @@ TEST_F(MainRoad, TheFirstLevelIsPlayedFromTheSplashToItsCompletedBox) {
   EXPECT_NE(BoxOf(3).StateName(), "3");
 }
 
-TEST_F(MainRoad, ALevelThatComesAsAPackIsDownloadedWithItsProgressShown) {
+TEST_P(MainRoad, ALevelThatComesAsAPackIsDownloadedWithItsProgressShown) {
   StartApp();
   EnterTheMap();
   OpenModule(3, LevelType::Recognize);
@@ -136,6 +141,11 @@ TEST_F(MainRoad, ALevelThatComesAsAPackIsDownloadedWithItsProgressShown) {
   Recognise('b');
   stage.WaitUntil([] { return ModuleProgressService::getInstance().GetProgress(3) != nullptr; }, 30);
 }
+
+// The widest phone, the design's own width, and a tablet.
+INSTANTIATE_TEST_SUITE_P(Screens, MainRoad,
+                         ::testing::Values(Vec2(1920, 1080), Vec2(1664, 768), Vec2(1024, 768)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace starpath
