@@ -1,6 +1,7 @@
 #include "core/touch/move_target_touch.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text/text.h"
 #include "menu/map/level_menu.h"
 #include "menu/map/main.h"
 #include "net/stores/module_progress_service.h"
@@ -140,6 +141,23 @@ TEST_P(MainRoad, ALevelThatComesAsAPackIsDownloadedWithItsProgressShown) {
   EXPECT_THAT(progress, ::testing::MatchesRegex("下载：[0-9]+\\.[0-9]/[0-9]+\\.[0-9]MB"));
   Recognise('b');
   stage.WaitUntil([] { return ModuleProgressService::getInstance().GetProgress(3) != nullptr; }, 30);
+}
+
+// While the store reviews the app, levels open only in order, and there is no way to the service chat.
+TEST_P(MainRoad, InStoreReviewLevelsOpenOnlyInOrder) {
+  server.Stop();
+  LocalServer reviewing({"--store-review"});
+  StartApp();
+  EnterTheMap();
+  EXPECT_FALSE(Named("btnHelp")->IsActive());
+  player.Tap("levelItem3");
+  stage.Wait(0.5f);
+  Shot("road-review-refused");
+  EXPECT_EQ(Named<Text>("PanelMessage/box/textMsg").text, "需要先完成上一关，才能继续新的关卡");
+  EXPECT_TRUE(SceneObject::World().GetAllBelow<LevelMenuItem>().empty());
+  player.Tap("btnCancel");
+  player.Tap("levelItem1");
+  stage.WaitUntil([] { return !SceneObject::World().GetAllBelow<LevelMenuItem>().empty(); });
 }
 
 // The widest phone, the design's own width, and a tablet.
