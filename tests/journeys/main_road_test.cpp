@@ -1,5 +1,8 @@
+#include "core/app/user_default_key.h"
+#include "core/rest/rest_service.h"
 #include "core/touch/move_target_touch.h"
 #include "engine/scene/scenes.h"
+#include "engine/settings/stored_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "menu/map/level_menu.h"
@@ -158,6 +161,36 @@ TEST_P(MainRoad, InStoreReviewLevelsOpenOnlyInOrder) {
   player.Tap("btnCancel");
   player.Tap("levelItem1");
   stage.WaitUntil([] { return !SceneObject::World().GetAllBelow<LevelMenuItem>().empty(); });
+}
+
+TEST_P(MainRoad, ARestInterruptsAModuleAndGivesItBackAlsoAcrossARestart) {
+  using namespace std::chrono_literals;
+  Calendar::SetVirtual(Calendar::Now());
+  StoredSettings::SetInt(UserDefaultKey::RestMinute, 30);
+  StartApp();
+  EnterTheMap();
+  OpenModule(1, LevelType::Recognize);
+  player.WaitForScene("RecognizeScene_1");
+  const auto pass = [&](std::chrono::seconds time) {
+    Calendar::SetVirtual(Calendar::Now() + time - 2s);
+    stage.Wait(2);
+  };
+  pass(31min);
+  EXPECT_EQ(Scenes::ActiveName(), "Rest");
+  Shot("road-rest");
+  pass(5min);
+  player.WaitForScene("RecognizeScene_1");
+
+  // Resting when the app ends, the child rests on at the next start, and then goes to the map.
+  pass(31min);
+  EXPECT_EQ(Scenes::ActiveName(), "Rest");
+  pass(1min);
+  stage.Restart();
+  RestService::DestoryInstance();
+  stage.Load("Launch");
+  stage.WaitUntil([] { return Scenes::ActiveName() == "Rest"; }, 20);
+  pass(4min);
+  player.WaitForScene("Main");
 }
 
 // The widest phone, the design's own width, and a tablet.
