@@ -47,16 +47,22 @@ local lands = {
   { name = "night", to = W, sky = dark.night, horizon = mix(palette.purple, palette.pink, 0.35), far = mix(palette.night, palette.purple, 0.4), mid = mix(palette.night, palette.teal, 0.35), near = mix(palette.night, palette.green, 0.35), low = dark.night, path = mix(light.night, light.purple, 0.55), verge = palette.purple },
 }
 
--- A gradient from left to right over the whole landscape, with the colour `key` of each land.
-local function across(key)
-  local stops, from = { from = { 0, 0 }, to = { 1, 0 } }, 0
+-- Paints its shapes with a gradient from left to right over the whole landscape, with the colour `key` of
+-- each land. It is measured in the landscape's own units, so that the tiles meet without a seam.
+local function across(key, shapes)
+  local stops, from = {}, 0
   for i, land in ipairs(lands) do
     local blend = 320
-    table.insert(stops, { math.max(from + (i > 1 and blend or 0), 0) / W, land[key] })
-    table.insert(stops, { math.min(land.to - (i < #lands and blend or 0), W) / W, land[key] })
+    table.insert(stops, svg.format('<stop offset="%s" stop-color="%s"/>', math.max(from + (i > 1 and blend or 0), 0) / W, land[key]))
+    table.insert(stops, svg.format('<stop offset="%s" stop-color="%s"/>', math.min(land.to - (i < #lands and blend or 0), W) / W, land[key]))
     from = land.to
   end
-  return svg.linear(stops)
+  local id = "mapAcross-" .. key
+  return {
+    svg.format('<defs><linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="%s" y2="0">', id, W),
+    table.concat(stops), "</linearGradient></defs>",
+    '<g fill="url(#' .. id .. ')">', shapes, "</g>",
+  }
 end
 
 local function landAt(x)
@@ -67,7 +73,7 @@ local function landAt(x)
 end
 
 -- A ridge over the whole landscape, whose height at x is `height(x)`, and all below it.
-local function ridge(height, fill, rim)
+local function ridge(height, key, rim)
   local corners = {}
   for x = -40, W + 40, 52 do table.insert(corners, { x, height(x) }) end
   table.insert(corners, { W + 40, 800 })
@@ -75,7 +81,7 @@ local function ridge(height, fill, rim)
   local land = svg.polygon(corners)
   return {
     rim and svg.group { fill = rim, opacity = 0.55, at = { 0, -6 }, land } or false,
-    svg.group { fill = fill, land },
+    across(key, land),
   }
 end
 
@@ -144,8 +150,8 @@ local function path()
   local points = pathPoints()
   local shapes = {
     svg.group { at = { 0, 8 }, opacity = 0.18, road(points, 1.08, palette.shadow) },
-    road(points, 1.08, across "verge"),
-    svg.group { at = { 0, -3 }, road(points, 0.9, across "path") },
+    across("verge", road(points, 1.08)),
+    svg.group { at = { 0, -3 }, across("path", road(points, 0.9)) },
   }
   -- A small star lies where the path turns between two boxes.
   for i = 0, map.LEVELS - 2 do
@@ -326,8 +332,8 @@ local function sky()
     .. '<rect x="-100" y="0" width="%s" height="430" fill="url(#%s-g)"/><rect x="-100" y="430" width="%s" height="400" fill="#fff"/></mask></defs>',
     fadeId, fadeId, W + 200, W + 200, fadeId, W + 200)
   return {
-    svg.rect(-100, 0, W + 200, 800, 0, across "sky"),
-    mask, '<g mask="url(#' .. fadeId .. ')">', svg.rect(-100, 0, W + 200, 800, 0, across "horizon"), "</g>",
+    across("sky", svg.rect(-100, 0, W + 200, 800, 0)),
+    mask, '<g mask="url(#' .. fadeId .. ')">', across("horizon", svg.rect(-100, 0, W + 200, 800, 0)), "</g>",
   }
 end
 
@@ -387,7 +393,6 @@ for i, tree in ipairs { { 6600, 440, 1.1, 1 }, { 6950, 430, 0.9, -1 }, { 7400, 4
   at(mid, tree[1], palm(tree[1], tree[2], tree[3], tree[4]))
   at(mid, tree[1] + 120, fern(tree[1] + 120, 470, 0.8 + 0.1 * (i % 2)))
 end
-at(mid, 7150, noto("parrot", 7150, 320, 80))
 -- The savannah
 at(mid, 8700, acacia(8700, 430, 0.9))
 at(mid, 9950, acacia(9950, 425, 0.75))
@@ -453,12 +458,12 @@ for k = 0, map.TILES - 1 do
     sky(),
     within(things, left, right),
     within(far, left, right),
-    ridge(farHeight, across "far", white),
+    ridge(farHeight, "far", white),
     within(water, left, right),
-    ridge(midHeight, across "mid", white),
+    ridge(midHeight, "mid", white),
     within(mid, left, right),
-    ridge(nearHeight, across "near", white),
-    svg.group { opacity = 0.5, ridge(function(x) return 668 + 10 * wave(x, 500) end, across "low") },
+    ridge(nearHeight, "near", white),
+    svg.group { opacity = 0.5, ridge(function(x) return 668 + 10 * wave(x, 500) end, "low") },
     path(),
     within(near, left, right),
     within(front, left, right),
@@ -538,6 +543,12 @@ map.butterfly = picture.noto(FOLDER .. "butterfly", "butterfly", 56)
 map.penguin = part("penguin", 90, 100, { 45, 96 }, { svg.ellipse(0, 0, 30, 6, { fill = palette.shadow, opacity = 0.15 }), noto("penguin", 0, 0, 90) })
 map.owl = part("owl", 80, 90, { 40, 86 }, noto("owl", 0, 0, 84))
 map.fish = picture.noto(FOLDER .. "fish", "tropical-fish", 60)
+local function standing(name, size) return part(name, size, size, { size / 2, size - 4 }, { svg.ellipse(0, 0, size * 0.3, size * 0.06, { fill = palette.shadow, opacity = 0.15 }), noto(name, 0, 0, size - 8) }) end
+map.parrot = standing("parrot", 90)
+map.monkey = standing("monkey", 110)
+map.chipmunk = standing("chipmunk", 80)
+map.rabbit = standing("rabbit", 90)
+map.hedgehog = standing("hedgehog", 80)
 map.firefly = part("firefly", 40, 40, { 20, 20 }, { svg.glow(0, 0, 20, light.yellow, 0.9), svg.circle(0, 0, 5, light.cream) })
 map.shootingStar = part("shooting_star", 160, 60, { 140, 30 }, {
   svg.path("M0 26 L140 4 L140 16 Z", { fill = light.yellow, opacity = 0.5 }),
@@ -635,7 +646,7 @@ local function curtain(name, flip)
     puffs[i] = svg.circle(puff[1], puff[2], puff[3])
   end
   return picture.draw(FOLDER .. name, { size = { 600, 860 }, origin = { flip and 600 or 0, 430 }, density = 0.6, {
-    svg.group { scale = { flip and -1 or 1, 1 }, at = { flip and 600 or 0, 0 },
+    svg.group { scale = { flip and -1 or 1, 1 },
       svg.group { fill = light.sky, at = { 18, 14 }, puffs }, svg.group { fill = white, puffs } },
   } })
 end

@@ -139,6 +139,19 @@ function scenery.fish(name, at, scale, flip)
     m.on("fish", m.set("active", false)), m.wait(2.5)), flip)
 end
 
+-- Hops about on the spot, and looks around between the hops.
+function scenery.hopper(name, picture, at, scale, flip)
+  return looping(name, at, scale, { { name = "hopper", picture = picture } }, m.sequence(
+    m.on("hopper", m.times(2, m.hop { height = 30, time = 0.5 })), m.wait(0.6),
+    m.on("hopper", m.hold("angle", 8, 0.5, 0.25)), m.wait(1.2)), flip)
+end
+
+-- Sits on its branch, bobs its head and ruffles up.
+function scenery.percher(name, picture, at, scale, flip)
+  return looping(name, at, scale, { { name = "percher", picture = picture } }, m.sequence(
+    m.on("percher", m.sway { angle = 8, time = 1.2 }), m.wait(0.8), m.on("percher", m.pulse { scale = 1.12, time = 0.5 }), m.wait(1.5)), flip)
+end
+
 function scenery.firefly(name, at, dx, dy, time)
   return looping(name, at, 1, { { name = "firefly", picture = art.firefly } },
     m.on("firefly", m.together(m.drift { x = dx, y = dy, time = time }, m.pulse { scale = 1.5, time = time / 3 })))

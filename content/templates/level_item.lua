@@ -27,7 +27,8 @@ local rig = {
   { name = "burst", active = false },
 }
 for _, spark in ipairs(SPARKS) do table.insert(rig, { name = spark, picture = art.star, active = false }) end
-table.insert(rig, { name = "hand", at = { 44, -58 }, picture = kit.hand, active = false })
+-- Comes down from the upper right, its finger on the star.
+table.insert(rig, { name = "hand", at = { 24, 40 }, angle = 116, picture = kit.hand, active = false })
 
 -- Switches a part on at `from` seconds, and off again at `to`, if that is given.
 local function shown(from, to)
@@ -45,7 +46,7 @@ local waiting = m.together(
 
 -- The first time: a hand taps the star, and a ring goes out from it.
 local guide = m.together(
-  m.on("hand", shown(0), m.times(2, m.keys("position", { { 0, { 0, 0 } }, { 0.25, { -10, 16 }, "easeOutQuad" }, { 0.5, { 0, 0 } } }))),
+  m.on("hand", shown(0), m.times(2, m.keys("position", { { 0, { 0, 0 } }, { 0.25, { -8, -14 }, "easeOutQuad" }, { 0.5, { 0, 0 } } }))),
   m.on("star", m.times(2, m.keys("scale", { { 0, 1 }, { 0.25, { 1.08, 0.94 } }, { 0.5, 1 } }))),
   m.on("ring", shown(0), m.keys("scale", { { 0, 0.75 }, { 1, 1.3 } }), m.fade { time = 1 }),
   m.wait(1.4))
@@ -103,7 +104,8 @@ scene.template("Prefabs/main/LevelItem", object "LevelItem" {
 
 -- "You are here": a pin that bounces over the box of the level being studied.
 scene.template("Prefabs/main/current", object "current" {
-  figure.animated("Animations/main/current", { { name = "pin", picture = art.pin } }, {
+  -- The code puts it 205 above the middle of the box; the pin's tip comes down to the star's top.
+  figure.animated("Animations/main/current", { { name = "pin", at = { 0, -100 }, picture = art.pin } }, {
     default = "bounce",
     states = { bounce = { m.together(m.hop { height = 26, time = 0.8 }, m.wait(1.2)), loop = true } },
   }),

@@ -7,6 +7,7 @@
 #include "engine/ui/text/text.h"
 #include "menu/map/level_menu.h"
 #include "menu/map/main.h"
+#include "net/api/study_api.h"
 #include "net/stores/module_progress_service.h"
 #include "net/stores/progress_service.h"
 #include "startup/consent/privacy.h"
@@ -191,6 +192,43 @@ TEST_P(MainRoad, ARestInterruptsAModuleAndGivesItBackAlsoAcrossARestart) {
   stage.WaitUntil([] { return Scenes::ActiveName() == "Rest"; }, 20);
   pass(4min);
   player.WaitForScene("Main");
+}
+
+TEST_P(MainRoad, ALoggedInChildsStarsReachTheServer) {
+  constexpr auto kMobile = "13800138000";
+  StartApp();
+  if (!Consent::IsGiven()) player.Tap("btnAgree");
+  player.Tap("btnEnter");
+  stage.WaitUntil([&] { return player.CanTouch("inputMobile"); });
+  const auto fill = [&](std::string_view field, const std::string& text) {
+    player.Tap(field);
+    player.Type(text);
+  };
+  fill("inputMobile", kMobile);
+  player.Tap("btnVerify");
+  player.Wait(0.5f);
+  fill("inputCaptcha", server.CodeFor(kMobile));
+  player.Tap("btnLogin");
+  player.WaitForScene("Main");
+  stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
+  stage.Wait(1);
+  Shot("road-member");
+
+  OpenModule(1, LevelType::Recognize);
+  Recognise('a');
+  Practise();
+  player.WaitForScene("Main");
+  stage.Wait(2);
+  std::vector<StudyProgressInfo> cloud;
+  RoutineHost host;
+  bool answered = false;
+  host.Start(StudyApi::GetStudyProgress([&](bool ok, const std::string&, const auto& got, int) {
+    EXPECT_TRUE(ok);
+    cloud = got;
+    answered = true;
+  }));
+  stage.WaitUntil([&] { return answered; });
+  EXPECT_THAT(cloud, ::testing::Contains(StudyProgressInfo{.LevelId = 1, .Star = 3}));
 }
 
 // The widest phone, the design's own width, and a tablet.
