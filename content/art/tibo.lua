@@ -3,8 +3,8 @@
 --   at             the joint's place from the parent's joint, in design pixels, y up
 --   picture        or `pictures`, a list of { name, path } whose first is the default
 -- Left and right are the viewer's. At rest no part is turned.
+local figure = require "lib.figure"
 local palette = require "lib.palette"
-local picture = require "lib.picture"
 local svg = require "lib.svg"
 
 local light, dark, white = palette.light, palette.dark, palette.white
@@ -91,31 +91,9 @@ local function scarfTail()
   }
 end
 
-local rig = {}
 local joints = { body = { 0, -44 }, head = { 0, -116 }, scarf = { 0, -108 } } -- Of the parts that carry others.
-
 -- `box` is { left, top, right, bottom }. The part's look is its `shapes`, or one of its named `looks`.
-local function part(description)
-  local name, joint, box = description.name, description.joint, description.box
-  local function draw(file, shapes)
-    return picture.draw("Sprites/tibo/" .. file, {
-      size = { box[3] - box[1], box[4] - box[2] },
-      origin = { joint[1] - box[1], joint[2] - box[2] },
-      density = DENSITY,
-      svg.group { at = { -joint[1], -joint[2] }, shapes },
-    })
-  end
-
-  local from = description.parent and joints[description.parent] or { 0, 0 }
-  local entry = { name = name, parent = description.parent, at = { joint[1] - from[1], from[2] - joint[2] } }
-  if description.looks then
-    entry.pictures = {}
-    for i, look in ipairs(description.looks) do entry.pictures[i] = { look[1], draw(name .. "_" .. look[1], look[2]) } end
-  else
-    entry.picture = draw(name, description.shapes)
-  end
-  table.insert(rig, entry)
-end
+local rig, part = figure.drawnParts("tibo", joints, DENSITY)
 
 local dot, twinkle = svg.circle(-5.5, -9, 7.5, white), svg.star(-3, -6, 15, white, { points = 4, inner = 0.4, round = 0.15 })
 

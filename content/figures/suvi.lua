@@ -5,8 +5,8 @@
 --   figure.skeleton("Animations/x_skeleton", suvi.rig(), { ["1"] = suvi.appear, ["2"] = { suvi.dance, times = 0 } })
 local kit = require "art.kit"
 local m = require "lib.motions"
+local figure = require "lib.figure"
 local palette = require "lib.palette"
-local picture = require "lib.picture"
 local svg = require "lib.svg"
 
 local light, dark, white = palette.light, palette.dark, palette.white
@@ -70,29 +70,9 @@ local function foot()
   return svg.shaded({ svg.ellipse(34, -8, 22, 10), svg.circle(20, -4, 7), svg.circle(48, -4, 7) }, palette.orange, dark.orange, { 0, 3 })
 end
 
-local rig = {}
 local joints = { body = { 0, -20 }, head = { 0, -150 } }
-
-local function part(description)
-  local name, joint, box = description.name, description.joint, description.box
-  local function draw(file, shapes)
-    return picture.draw("Sprites/suvi/" .. file, {
-      size = { box[3] - box[1], box[4] - box[2] },
-      origin = { joint[1] - box[1], joint[2] - box[2] },
-      density = DENSITY,
-      svg.group { at = { -joint[1], -joint[2] }, shapes },
-    })
-  end
-  local from = description.parent and joints[description.parent] or { 0, 0 }
-  local entry = { name = name, parent = description.parent, at = { joint[1] - from[1], from[2] - joint[2] } }
-  if description.looks then
-    entry.pictures = {}
-    for i, look in ipairs(description.looks) do entry.pictures[i] = { look[1], draw(name .. "_" .. look[1], look[2]) } end
-  else
-    entry.picture = draw(name, description.shapes)
-  end
-  table.insert(rig, entry)
-end
+-- `box` is { left, top, right, bottom }. The part's look is its `shapes`, or one of its named `looks`.
+local rig, part = figure.drawnParts("suvi", joints, DENSITY)
 
 part { name = "legLeft", parent = "body", joint = { -34, -16 }, box = { -74, -24, -8, 2 }, shapes = mirrored(foot()) }
 part { name = "legRight", parent = "body", joint = { 34, -16 }, box = { 8, -24, 74, 2 }, shapes = foot() }

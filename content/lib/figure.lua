@@ -5,7 +5,9 @@
 --   at                         its joint from the parent's, in design pixels, y up
 --   angle, scale, opacity, color, active    at rest; they pass on to its children
 --   picture                    or `pictures`, a list of { name, path } whose first shows at rest
+local picture = require "lib.picture"
 local scene = require "lib.scene"
+local svg = require "lib.svg"
 
 local figure = {}
 
@@ -147,6 +149,37 @@ function figure.animated(path, rig, machine)
     return copy(track, { target = part.path .. (ofPicture and "/picture" or ""), keys = keys })
   end)
   return { scene.components.Animator { controller = path }, root }
+end
+
+-- Draws a rig part by part, each into "Sprites/<folder>/<name>" around its joint. `joints` holds the joints
+-- of the parts that carry others, in the drawings' pixels, y down. A part is described by
+--   name, parent, joint, and box { left, top, right, bottom }
+--   shapes, or `looks`: a list of { name, shapes } whose first shows at rest
+-- Returns the rig, which the calls fill in drawing order, and the function to call.
+function figure.drawnParts(folder, joints, density)
+  local rig = {}
+  local function part(description)
+    local name, joint, box = description.name, description.joint, description.box
+    local function draw(file, shapes)
+      return picture.draw("Sprites/" .. folder .. "/" .. file, {
+        size = { box[3] - box[1], box[4] - box[2] },
+        origin = { joint[1] - box[1], joint[2] - box[2] },
+        density = density,
+        svg.group { at = { -joint[1], -joint[2] }, shapes },
+      })
+    end
+
+    local from = description.parent and joints[description.parent] or { 0, 0 }
+    local entry = { name = name, parent = description.parent, at = { joint[1] - from[1], from[2] - joint[2] } }
+    if description.looks then
+      entry.pictures = {}
+      for i, look in ipairs(description.looks) do entry.pictures[i] = { look[1], draw(name .. "_" .. look[1], look[2]) } end
+    else
+      entry.picture = draw(name, description.shapes)
+    end
+    table.insert(rig, entry)
+  end
+  return rig, part
 end
 
 return figure
