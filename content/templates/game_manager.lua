@@ -96,6 +96,8 @@ end
 scene.template("Prefabs/GameManager", ui.canvas "GameManager" {
   mode = "Overlay", sortingOrder = 1000,
   c.GameManager {},
+  -- The host answers here, whatever the scene.
+  scene.object "NativeCallbackReceiver" { c.NativeCallbackReceiver {} },
   ui.iconButton "btnGameBack" {
     active = false, icon = "back", pin = "topLeft", inset = 16, onClick = "ClickBtnBack",
     c.GameBackBehaviour { btnSkin = "btnSkin" },

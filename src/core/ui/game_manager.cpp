@@ -174,7 +174,8 @@ void GameManager::ShowTransition(bool /*autoTranstion*/, LoadingType loadingType
   } else if (loadingType == LoadingType::TransitionLearn) {
     const ObjectRef overlay = Instantiate("Prefabs/Loading/TransitionLearn", Object());
     overlay->name = "TransitionLearn";
-    overlay->SetSiblingIndex(1);  // Over the back button, and under the panels.
+    // Over the back button and the guide's, and under the panels.
+    overlay->SetSiblingIndex(Object()->Child("btnMathGuide")->SiblingIndex() + 1);
     transition = overlay->Get<Transition>();
   }
 }

@@ -95,8 +95,9 @@ std::string CanvasMain::ChatAddress(const std::string& number) {
 void CanvasMain::OnClickHelp() {
   if (!CheckQQInstall()) return GameManager::Instance().ShowMsg("您需要先安装QQ后，才能跟客服QQ进行聊天");
   GameManager::Instance().ShowParentalgate([] {
-    HostActivity::Current().OpenAddress(
-        ChatAddress(StoredSettings::GetString(UserDefaultKey::QQHelper, kDefaultServiceNumber)));
+    std::string number = StoredSettings::GetString(UserDefaultKey::QQHelper, kDefaultServiceNumber);
+    if (number.empty()) number = kDefaultServiceNumber;
+    HostActivity::Current().OpenAddress(ChatAddress(number));
   });
 }
 

@@ -43,6 +43,9 @@ void EnglishHelper::Describe(Class<EnglishHelper>& c) {
   c.Operation("BeeGameAction", &BeeGameAction).Operation("SkySeaGameAction", &SkySeaGameAction);
   c.Operation("AddVideoCallback", &AddVideoCallback).Operation("VideoCallback", &VideoCallback);
   c.Operation("CheckRecordPermission", &CheckRecordPermission);
+  c.Operation("OralEvaluationCallback", &OralEvaluationCallback);
+  c.Operation("VolumeChangedCallback", &VolumeChangedCallback)
+      .Operation("LocalMp3Callback", &LocalMp3Callback);
   c.Operation("CopyDirIntoDestDirectory", &CopyDirIntoDestDirectory);
 }
 
