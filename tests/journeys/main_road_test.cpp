@@ -7,9 +7,11 @@
 #include "engine/ui/text/text.h"
 #include "menu/map/level_menu.h"
 #include "menu/map/main.h"
+#include "menu/settings/cache_list.h"
 #include "net/api/study_api.h"
 #include "net/stores/module_progress_service.h"
 #include "net/stores/progress_service.h"
+#include "startup/catalogue/level_res_service.h"
 #include "startup/consent/privacy.h"
 #include "startup/splash/startup.h"
 #include "support/local_server.h"
@@ -91,6 +93,33 @@ class MainRoad : public ::testing::TestWithParam<Vec2> {
       stage.WaitUntil(settled);
       player.Wait(1);
     }
+  }
+
+  // By mobile number and the code that the server prints.
+  void LogIn() {
+    constexpr auto kMobile = "13800138000";
+    if (!Consent::IsGiven()) player.Tap("btnAgree");
+    player.Tap("btnEnter");
+    stage.WaitUntil([&] { return player.CanTouch("inputMobile"); });
+    const auto fill = [&](std::string_view field, const std::string& text) {
+      player.Tap(field);
+      player.Type(text);
+    };
+    fill("inputMobile", kMobile);
+    player.Tap("btnVerify");
+    player.Wait(0.5f);
+    fill("inputCaptcha", server.CodeFor(kMobile));
+    player.Tap("btnLogin");
+    player.WaitForScene("Main");
+    stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
+    stage.Wait(1);
+  }
+
+  void AnswerTheGate() {
+    const int product = std::stoi(Named<Text>("textQuestion1").text);
+    const int factor = std::stoi(Named<Text>("textQuestion2").text);
+    player.Tap(fmt::format("btnDigit{}", product / factor));
+    stage.Wait(0.5f);
   }
 
   static const Animator& BoxOf(int level) {
@@ -195,23 +224,8 @@ TEST_P(MainRoad, ARestInterruptsAModuleAndGivesItBackAlsoAcrossARestart) {
 }
 
 TEST_P(MainRoad, ALoggedInChildsStarsReachTheServer) {
-  constexpr auto kMobile = "13800138000";
   StartApp();
-  if (!Consent::IsGiven()) player.Tap("btnAgree");
-  player.Tap("btnEnter");
-  stage.WaitUntil([&] { return player.CanTouch("inputMobile"); });
-  const auto fill = [&](std::string_view field, const std::string& text) {
-    player.Tap(field);
-    player.Type(text);
-  };
-  fill("inputMobile", kMobile);
-  player.Tap("btnVerify");
-  player.Wait(0.5f);
-  fill("inputCaptcha", server.CodeFor(kMobile));
-  player.Tap("btnLogin");
-  player.WaitForScene("Main");
-  stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
-  stage.Wait(1);
+  LogIn();
   Shot("road-member");
 
   OpenModule(1, LevelType::Recognize);
@@ -229,6 +243,50 @@ TEST_P(MainRoad, ALoggedInChildsStarsReachTheServer) {
   }));
   stage.WaitUntil([&] { return answered; });
   EXPECT_THAT(cloud, ::testing::Contains(StudyProgressInfo{.LevelId = 1, .Star = 3}));
+}
+
+TEST_P(MainRoad, TheCacheListFreesTheDiskAndTheLevelDownloadsAgain) {
+  StartApp();
+  LogIn();
+  OpenModule(3, LevelType::Recognize);
+  player.WaitForScene("RecognizeScene_1");
+  const std::string module = LevelResService::getInstance().GetRecognizePath(3);
+  EXPECT_TRUE(fs::exists(module));
+  player.Tap("btnGameBack");
+  player.Tap("btnConfirm");
+  player.WaitForScene("Main");
+  ObjectRef close;
+  stage.WaitUntil([&] {
+    const auto popups = SceneObject::World().GetAllBelow<LevelMenu>();
+    close = popups.empty() ? ObjectRef() : popups.front()->Object()->Descendant("btnBack");
+    return close && player.CanTouch(close);
+  });
+  stage.Wait(1);
+  player.Tap(close);
+  stage.WaitUntil([&] { return player.CanTouch("btnSetting"); });
+  player.Tap("btnSetting");
+  AnswerTheGate();
+  player.Tap("btnCache");
+  stage.Wait(0.5f);
+  Ref<CacheItem> row;
+  for (const auto& item : SceneObject::World().GetAllBelow<CacheItem>()) {
+    if (item->levelId == 3) row = item;
+  }
+  ASSERT_TRUE(row);
+  player.Tap(row->btnDel->Object());
+  player.Tap("btnConfirm");
+  stage.Wait(1);
+  Shot("road-cache-freed");
+  EXPECT_FALSE(fs::exists(module));
+  EXPECT_EQ(Named<Text>("PanelMessage/box/textMsg").text, "删除成功");
+  player.Tap("btnCancel");
+  player.Tap("btnClose");
+  stage.Wait(0.5f);
+
+  OpenModule(3, LevelType::Recognize);
+  player.WaitForScene("RecognizeScene_1");
+  EXPECT_TRUE(fs::exists(module));
+  EXPECT_TRUE(LevelResService::getInstance().GetResInfo(3, LevelResType::Recognize)->IsUnZiped);
 }
 
 // The widest phone, the design's own width, and a tablet.
