@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/media/audio_helper.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text/text.h"
 
@@ -21,6 +22,11 @@ class CanvasMain : public Component {
   void PlayBgAudio();
   void StopBgAudio();
   bool CheckQQInstall();
+  // Plays "Audios/" + name on the source, and calls back once it has been heard.
+  static void PlayAudio(const Ref<AudioSource>& source, const std::string& name,
+                        std::function<void()> callback) {
+    AudioHelper::PlayAudio(source, name, std::move(callback));
+  }
   void OnClickSetting();
   void OnClickHelp();
   void OnClickExam();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/media/audio_helper.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
@@ -57,6 +58,11 @@ class LevelMenuItem : public Component {
   void Progress(const std::string& moduleName, int itemId, const std::string& identify, float progress,
                 int downloadLength, int totalLength);
   void SaveConfig();
+  // Plays "Audios/" + name on the source, and calls back once it has been heard.
+  static void PlayAudio(const Ref<AudioSource>& source, const std::string& name,
+                        std::function<void()> callback) {
+    AudioHelper::PlayAudio(source, name, std::move(callback));
+  }
 
   bool IsCurrent() const { return curStudy; }
   bool IsComplete() const { return isComplete; }

@@ -241,11 +241,6 @@ void Main::QuickLoginSuccessCallback(const std::string& token) {
   Membership::Instance().QuickLogin(token);
 }
 
-void Main::PlayAudio(const Ref<AudioSource>& source, const std::string& name,
-                     std::function<void()> callback) {
-  AudioHelper::PlayAudio(source, name, std::move(callback));
-}
-
 // ---- A level's box
 
 void LevelItem::OnStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/media/audio_helper.h"
 #include "engine/animator/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/drawable.h"
@@ -27,7 +28,11 @@ class Main : public Component {
   void ResetPlayStatus();
   void QuickLoginFailCallback(const std::string& message);
   void QuickLoginSuccessCallback(const std::string& token);
-  void PlayAudio(const Ref<AudioSource>& source, const std::string& name, std::function<void()> callback);
+  // Plays "Audios/" + name on the source, and calls back once it has been heard.
+  static void PlayAudio(const Ref<AudioSource>& source, const std::string& name,
+                        std::function<void()> callback) {
+    AudioHelper::PlayAudio(source, name, std::move(callback));
+  }
   void ShowCompleteNowFinish();
 
  private:
@@ -73,6 +78,11 @@ class LevelItem : public Component {
   void OpenLevelMenu();
   void OpenWrite();
   void ShowStudyGuide() {}
+  // Plays "Audios/" + name on the source, and calls back once it has been heard.
+  static void PlayAudio(const Ref<AudioSource>& source, const std::string& name,
+                        std::function<void()> callback) {
+    AudioHelper::PlayAudio(source, name, std::move(callback));
+  }
   void ResetClick(const std::string& name);
 
  private:

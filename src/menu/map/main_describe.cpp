@@ -33,7 +33,8 @@ void Main::Describe(Class<Main>& c) {
       .Operation("ResetPlayStatus", &Main::ResetPlayStatus)
       .Operation("QuickLoginFailCallback", &Main::QuickLoginFailCallback)
       .Operation("QuickLoginSuccessCallback", &Main::QuickLoginSuccessCallback)
-      .Operation("ShowCompleteNowFinish", &Main::ShowCompleteNowFinish);
+      .Operation("ShowCompleteNowFinish", &Main::ShowCompleteNowFinish)
+      .Operation("PlayAudio", &Main::PlayAudio);
 }
 
 void LevelItem::Describe(Class<LevelItem>& c) {
@@ -46,7 +47,8 @@ void LevelItem::Describe(Class<LevelItem>& c) {
       .Operation("OpenLevelMenu", &LevelItem::OpenLevelMenu)
       .Operation("OpenWrite", &LevelItem::OpenWrite)
       .Operation("ShowCompleteNow", &LevelItem::ShowCompleteNow)
-      .Operation("UpdateStatus", &LevelItem::UpdateStatus);
+      .Operation("UpdateStatus", &LevelItem::UpdateStatus)
+      .Operation("PlayAudio", &LevelItem::PlayAudio);
 }
 
 void ShowLevel::Describe(Class<ShowLevel>& c) {
@@ -76,7 +78,8 @@ void LevelMenuItem::Describe(Class<LevelMenuItem>& c) {
       .Field("spriteStar", &LevelMenuItem::spriteStar)
       .Operation("Click", &LevelMenuItem::Click)
       .Operation("LoadScene", &LevelMenuItem::LoadScene)
-      .Operation("SaveConfig", &LevelMenuItem::SaveConfig);
+      .Operation("SaveConfig", &LevelMenuItem::SaveConfig)
+      .Operation("PlayAudio", &LevelMenuItem::PlayAudio);
 }
 
 void CanvasMain::Describe(Class<CanvasMain>& c) {
@@ -97,7 +100,8 @@ void CanvasMain::Describe(Class<CanvasMain>& c) {
       .Operation("ClickPanelUser", &CanvasMain::ClickPanelUser)
       .Operation("GotoMath", &CanvasMain::GotoMath)
       .Operation("GotoEnglish", &CanvasMain::GotoEnglish)
-      .Operation("GotoChineseWord", &CanvasMain::GotoChineseWord);
+      .Operation("GotoChineseWord", &CanvasMain::GotoChineseWord)
+      .Operation("PlayAudio", &CanvasMain::PlayAudio);
 }
 
 }  // namespace starpath

@@ -36,7 +36,9 @@ void EnglishHelper::Describe(Class<EnglishHelper>& c) {
       .Operation("ShowGuide", &ShowGuide)
       .Operation("HiddenGuide", &HiddenGuide);
   c.Operation("GetLearnVideoPath", &GetLearnVideoPath).Operation("GetSingVideoPath", &GetSingVideoPath);
-  c.Operation("ShowAniaml", &ShowAniaml).Operation("StartWrite", &StartWrite);
+  c.Operation("AddGameSceneControl", &AddGameSceneControl)
+      .Operation("ShowAniaml", &ShowAniaml)
+      .Operation("StartWrite", &StartWrite);
   c.Operation("FinishWrite_1", &FinishWrite_1).Operation("FinishWrite_2", &FinishWrite_2);
   c.Operation("BeeGameActionStart", &BeeGameActionStart)
       .Operation("SkySeaGameActionStart", &SkySeaGameActionStart);

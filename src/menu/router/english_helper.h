@@ -75,6 +75,8 @@ struct EnglishHelper {
   static std::string GetLearnVideoPath();
   static std::string GetSingVideoPath();
   static void ShowAniaml();
+  // The bar that switches between the scenes of a practise module.
+  static void AddGameSceneControl();
 
   // Single slots in which the module scenes and the level scripts meet. A registration replaces the last;
   // firing an empty slot does nothing.

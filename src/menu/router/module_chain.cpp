@@ -129,6 +129,10 @@ void EnglishHelper::ShowAniaml() {
   Messenger<>::Broadcast("WriteShowAnimal");
 }
 
+void EnglishHelper::AddGameSceneControl() {
+  Instantiate("Prefabs/GameControlCanvas");
+}
+
 void EnglishHelper::StartWrite(Action WriteAction_1, Action WriteAction_2) {
   mWriteAction_1 = std::move(WriteAction_1);
   mWriteAction_2 = std::move(WriteAction_2);
