@@ -18,6 +18,10 @@ class DesktopActivity : public HostActivity {
   bool GoToEnglish() override { return false; }
   bool GoToChineseWord() override { return false; }
 
+  // This desktop cannot score speech yet: it says so in the log, and no score comes.
+  void StartOralEvaluation(const std::string& word) override;
+  void StopOralEvaluation(const std::string&) override {}
+
   // A desktop program has its user's rights, and there is nobody to ask for more.
   void CheckPermission(const std::string&) override {}
   void ApplyPermissions() override {}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
+#include "engine/settings/stored_settings.h"
+#include "host/desktop_activity.h"
 #include "menu/router/english_helper.h"
 #include "net/stores/level_service.h"
 #include "net/stores/module_progress_service.h"
@@ -82,6 +86,40 @@ TEST_F(Chain, TheMaskSlotsAreOneAndAnEmptySlotDoesNothing) {
   EnglishHelper::BeeGameAction();
   EnglishHelper::SkySeaGameAction();
   EXPECT_EQ(fired, "bb");
+}
+
+}  // namespace
+}  // namespace starpath
+
+namespace starpath {
+namespace {
+
+// Hears what the app asks of the host.
+struct ListeningHost : DesktopActivity {
+  void StartOralEvaluation(const std::string& word) override { asked.push_back("start " + word); }
+  void StopOralEvaluation(const std::string& word) override { asked.push_back("stop " + word); }
+  std::vector<std::string> asked;
+};
+
+TEST(OralEvaluation, AsksForTheLevelsWordAndPassesTheHostsAnswersOn) {
+  Stage stage;
+  ListeningHost host;
+  std::vector<std::string> heard;
+  EnglishHelper::StopOralEvaluation();
+  StoredSettings::SetString("TargetWord", "cat");
+  EnglishHelper::StartOralEvaluationTest(
+      [&](const std::string& score) { heard.push_back("score " + score); },
+      [&](const std::string& path) { heard.push_back("audio " + path); },
+      [&](const std::string& volume) { heard.push_back("volume " + volume); });
+  EXPECT_THAT(host.asked, ::testing::ElementsAre("stop a", "start cat"));
+
+  stage.Set(R"({"name": "NativeCallbackReceiver", "components": [{"class": "NativeCallbackReceiver"}]})");
+  for (const auto& [method, text] : {std::pair{"VolumeChangedCallback", "loud"},
+                                     {"LocalAudiosCallback", "/x.mp3"},
+                                     {"StopOralEvaluationCallback", "87"}}) {
+    Named(HostActivity::kReceiverObject)->Send(method, Value(text));
+  }
+  EXPECT_THAT(heard, ::testing::ElementsAre("volume loud", "audio /x.mp3", "score 87"));
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ class HostActivity {
   virtual bool GoToEnglish() = 0;
   virtual bool GoToChineseWord() = 0;
 
+  // Listens to the child saying the word until it is stopped, and then scores it. Answers the receiver
+  // object with StopOralEvaluationCallback (the score), VolumeChangedCallback while it listens, and
+  // LocalAudiosCallback (the recording's path).
+  virtual void StartOralEvaluation(const std::string& word) = 0;
+  virtual void StopOralEvaluation(const std::string& word) = 0;
+
   virtual void CheckPermission(const std::string& kind) = 0;
   virtual void ApplyPermissions() = 0;
 

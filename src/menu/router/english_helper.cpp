@@ -46,6 +46,9 @@ void EnglishHelper::Describe(Class<EnglishHelper>& c) {
   c.Operation("AddVideoCallback", &AddVideoCallback).Operation("VideoCallback", &VideoCallback);
   c.Operation("CheckRecordPermission", &CheckRecordPermission);
   c.Operation("OralEvaluationCallback", &OralEvaluationCallback);
+  c.Operation("StartOralEvaluation", &StartOralEvaluation)
+      .Operation("StopOralEvaluation", &StopOralEvaluation);
+  c.Operation("StartOralEvaluationTest", &StartOralEvaluationTest);
   c.Operation("VolumeChangedCallback", &VolumeChangedCallback)
       .Operation("LocalMp3Callback", &LocalMp3Callback);
   c.Operation("CopyDirIntoDestDirectory", &CopyDirIntoDestDirectory);

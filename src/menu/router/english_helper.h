@@ -92,6 +92,11 @@ struct EnglishHelper {
   static void SkySeaGameAction();
   static void AddVideoCallback(VideoAction vAction);
   static void VideoCallback(const std::string& name, const std::string& type, const std::string& path);
+  // The host listens to the child saying the level's word; its answers come to the slots.
+  static void StartOralEvaluation(TextAction EvaluationAction, TextAction YinLangChange);
+  static void StartOralEvaluationTest(TextAction EvaluationAction, TextAction GetLocalAudio,
+                                      TextAction YinLangChange);
+  static void StopOralEvaluation();
   // Answers of the host's speech scoring, passed on unchanged.
   static void OralEvaluationCallback(const std::string& result);
   static void VolumeChangedCallback(const std::string& result);

@@ -170,6 +170,32 @@ void EnglishHelper::VideoCallback(const std::string& name, const std::string& ty
   Fire(mVideoAction, name, type, path);
 }
 
+namespace {
+
+std::string TargetWord() {
+  return StoredSettings::GetString("TargetWord", "a");
+}
+
+}  // namespace
+
+void EnglishHelper::StartOralEvaluation(TextAction EvaluationAction, TextAction YinLangChange) {
+  mEvaluationAction = std::move(EvaluationAction);
+  mYinLangChange = std::move(YinLangChange);
+  HostActivity::Current().StartOralEvaluation(TargetWord());
+}
+
+void EnglishHelper::StartOralEvaluationTest(TextAction EvaluationAction, TextAction GetLocalAudio,
+                                            TextAction YinLangChange) {
+  mEvaluationAction = std::move(EvaluationAction);
+  mGetLocalAudio = std::move(GetLocalAudio);
+  mYinLangChange = std::move(YinLangChange);
+  HostActivity::Current().StartOralEvaluation(TargetWord());
+}
+
+void EnglishHelper::StopOralEvaluation() {
+  HostActivity::Current().StopOralEvaluation(TargetWord());
+}
+
 void EnglishHelper::OralEvaluationCallback(const std::string& result) {
   Fire(mEvaluationAction, result);
 }
