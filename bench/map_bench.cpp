@@ -14,18 +14,19 @@ namespace {
 
 constexpr int kFrames = 600;
 
-// Of another process, its peak; of this one, what it holds now, since other benchmarks ran before.
-double Mebibytes(int process) {
+constexpr auto kAlone = "STARPATH_BENCH_MAP_ALONE";
+
+// The peak of a process, 0 for this one.
+double PeakMebibytes(int process) {
   std::ifstream status(fmt::format("/proc/{}/status", process == 0 ? "self" : std::to_string(process)));
-  const std::string key = process == 0 ? "VmRSS:" : "VmHWM:";
-  for (std::string word; status >> word && word != key;) continue;
+  for (std::string word; status >> word && word != "VmHWM:";) continue;
   double kibibytes = 0;
   status >> kibibytes;
   return kibibytes / 1024;
 }
 
 // A sweep across the whole map and back, a step and a picture at a time.
-std::vector<double> ScrollFrames(int levelCount, double* memory = nullptr) {
+std::vector<double> ScrollFrames(int levelCount) {
   Stage stage;
   std::vector<LevelInfo> levels(static_cast<size_t>(levelCount));
   for (int i = 0; i < levelCount; ++i) {
@@ -53,8 +54,25 @@ std::vector<double> ScrollFrames(int levelCount, double* memory = nullptr) {
       stage.Draw();
     }));
   }
-  if (memory) *memory = Mebibytes(0);
   return frames;
+}
+
+// In a process of its own, since the other benchmarks leave their memory behind.
+TEST(Map, OnItsOwn) {
+  if (!std::getenv(kAlone)) GTEST_SKIP() << "Run by ScrollsSmoothlyHoweverLongItIs";
+  ScrollFrames(37);
+  fmt::print("Peak {}\n", PeakMebibytes(0));
+  std::fflush(stdout);
+}
+
+double PeakOnTheMap() {
+  setenv(kAlone, "1", true);
+  ChildProcess alone({Folders::Programs() / "starpath-bench", "--gtest_filter=Map.OnItsOwn"});
+  unsetenv(kAlone);
+  for (std::optional<std::string> line; (line = alone.ReadLine());) {
+    if (line->starts_with("Peak ")) return std::stod(line->substr(5));
+  }
+  throw std::runtime_error("The map gave no measure of its memory");
 }
 
 TEST(Map, ScrollsSmoothlyHoweverLongItIs) {
@@ -62,11 +80,11 @@ TEST(Map, ScrollsSmoothlyHoweverLongItIs) {
   std::optional<ChildProcess> bare;
   bare.emplace(std::vector<std::string>{Folders::Programs() / "starpath-bare-window"});
   while (bare->ReadLine().value() != "First picture") continue;
-  const double bareMemory = Mebibytes(bare->Id());
+  const double bareMemory = PeakMebibytes(bare->Id());
   bare.reset();
 
-  double courseMemory = 0;
-  const std::vector<double> course = ScrollFrames(37, &courseMemory);
+  const double courseMemory = PeakOnTheMap();
+  const std::vector<double> course = ScrollFrames(37);
   const std::vector<double> longer = ScrollFrames(200);
   Report("scrolling a map of 37 levels, the median frame", Median(course), "ms");
   Report("its 99th percentile frame", Percentile(course, 0.99), "ms", 16);

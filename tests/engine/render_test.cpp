@@ -1,3 +1,4 @@
+#include "engine/jobs/jobs.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "support/player.h"
@@ -76,6 +77,49 @@ TEST_F(RenderTest, BatchesByPictureAndSkipsWhatIsOffScreen) {
   PaintScene(painter);
   ASSERT_EQ(painter.Batches().size(), 1u);
   EXPECT_EQ(painter.Batches()[0].count, 12);
+}
+
+TEST_F(RenderTest, WhatIsAboutToComeIntoViewIsReadyBeforeItDoes) {
+  // A hundred pixels to the unit: green lies just past the right edge of the screen, red far beyond.
+  const float edge = Screen::Size().x / 2 / 100;
+  stage.Set(Sprite("green", fmt::format(R"("position": [{}, 0],)", edge + 0.6f)) + "," +
+            Sprite("red", fmt::format(R"("position": [{}, 0],)", 4 * edge)));
+  Painter painter;
+  PaintScene(painter);
+  EXPECT_TRUE(painter.Batches().empty());
+  ASSERT_EQ(painter.PicturesNearby().size(), 1u);
+
+  stage.Look();
+  Jobs::WaitUntilIdle();
+  stage.Look();
+  EXPECT_EQ(stage.TheRenderer().TextureCount(), 1);
+  Named("green")->SetPosition({0, 0, 0});
+  EXPECT_EQ(SeenAt(), kGreen);
+}
+
+TEST_F(RenderTest, AWhollyTransparentObjectHidesAllBelowItYetCatchesThePointer) {
+  stage.Set(R"({"name": "faded", "opacity": 0, "children": [)" + Sprite("red") + "]}");
+  Named<Drawable>("red").catchesPointer = true;
+  EXPECT_EQ(SeenAt(), kBlack);
+  EXPECT_EQ(CatcherAt(Screen::Size() / 2.0f).Get(), &Named<Drawable>("red"));
+}
+
+TEST_F(RenderTest, BigPicturesLongUnseenGiveWayAndComeBackWhenWanted) {
+  // Each fills 16 MiB on the graphics card; together they hold more than is kept.
+  for (const auto& [name, texel] : {std::pair("bigRed", kRed), std::pair("bigGreen", kGreen)}) {
+    stage.AddPicture(name, Bitmap(2048, 2048, texel));
+  }
+  stage.Set(Sprite("bigRed") + "," + Sprite("bigGreen", R"("active": false,)"));
+  EXPECT_EQ(SeenAt(), kRed);
+  Named("bigRed")->SetActive(false);
+  Named("bigGreen")->SetActive(true);
+  for (int frame = 0; frame < Time::kStepsPerSecond * 3 / 2; ++frame) stage.Draw();
+  EXPECT_EQ(SeenAt(), kGreen);
+  EXPECT_EQ(stage.TheRenderer().TextureCount(), 1);
+
+  Named("bigGreen")->SetActive(false);
+  Named("bigRed")->SetActive(true);
+  EXPECT_EQ(SeenAt(), kRed);
 }
 
 TEST_F(RenderTest, TexturesGoWithTheirScene) {

@@ -2,6 +2,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/audio.h"
 #include "engine/base/folders.h"
 #include "engine/http/http.h"
@@ -43,6 +47,12 @@ void App::Quit() {
 
 Engine::Engine(const fs::path& dataFolder) {
   quitting = false;
+#ifdef __GLIBC__
+  // Pictures come and go in blocks of megabytes. Blocks from a mebibyte up go straight back to the system
+  // when let go, rather than leaving holes in the heap that the process keeps holding.
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
   Folders::SetData(dataFolder);
   StoredSettings::Open();
   Assets::Mount(OpenFolder(Folders::Resources()));

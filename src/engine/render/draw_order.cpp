@@ -39,7 +39,9 @@ struct Item {
 // The scene's cameras and items, each in the order of drawing.
 class Plan {
  public:
-  Plan() {
+  // For the painting, what lies on and below a wholly transparent object is left out; such an object may
+  // still catch the pointer.
+  explicit Plan(bool painting) : painting_(painting) {
     Collect(SceneObject::World(), {}, nullptr);
     std::ranges::stable_sort(cameras_, {}, &Camera::depth);
     for (const Item& item : items_) sorted_.push_back(&item);
@@ -64,6 +66,7 @@ class Plan {
 
  private:
   void Collect(const SceneObject& object, Look look, Item* group) {
+    if (painting_ && object.opacity <= 0) return;
     look.Add(object);
     if (const Ref<DrawGroup> own = object.Get<DrawGroup>(); own && own->IsRunning()) {
       group = &NewItem(object, own->sortingOrder, group ? group->overlay : own->IsOverlay());
@@ -89,6 +92,7 @@ class Plan {
     return items_.emplace_back(Item{&object, order, overlay ? 0 : object.Position().z, overlay, {}});
   }
 
+  bool painting_;
   std::vector<const Camera*> cameras_;
   std::deque<Item> items_;
   std::vector<const Item*> sorted_;
@@ -106,7 +110,7 @@ bool Covers(const Drawable& drawable, const Affine& view, Vec2 screenPoint) {
 }  // namespace
 
 Color PaintScene(Painter& painter) {
-  const Plan plan;
+  const Plan plan(/*painting=*/true);
   painter.Begin(Screen::Size());
   plan.ForEachItem([&](const Item& item, const Affine& view) {
     for (const auto& [drawable, look] : item.steps) {
@@ -124,7 +128,7 @@ Color PaintScene(Painter& painter) {
 
 Ref<Drawable> CatcherAt(Vec2 screenPoint) {
   Drawable* topmost = nullptr;
-  Plan().ForEachItem([&](const Item& item, const Affine& view) {
+  Plan(/*painting=*/false).ForEachItem([&](const Item& item, const Affine& view) {
     std::vector<bool> insideClips{true};
     for (const auto& [drawable, look] : item.steps) {
       if (!drawable) {

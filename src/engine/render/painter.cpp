@@ -28,6 +28,8 @@ void Painter::Begin(Vec2 screenSize) {
   confinements_ = {{{{}, screenSize}, 0, {}}};
   vertices_.clear();
   batches_.clear();
+  nearby_.clear();
+  reach_ = screenSize / 2.0f;
 }
 
 void Painter::Quad(const PicturePtr& picture, const Rect& bounds, Color color, const Rect& uv) {
@@ -48,7 +50,13 @@ void Painter::Fan(const PicturePtr& picture, std::span<const Corner> corners, Co
   for (const Corner& corner : corners) {
     bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
   }
-  if (IsVisible(bounds)) Emit(picture, corners, tint, Purpose::Paint);
+  const Rect onScreen = toScreen_.Bounds(bounds);
+  if (!onScreen.Intersection(Clip()).Empty()) return Emit(picture, corners, tint, Purpose::Paint);
+  const Rect near{Clip().min - reach_, Clip().max + reach_};
+  if (!Clip().Empty() && !onScreen.Intersection(near).Empty() &&
+      (nearby_.empty() || nearby_.back() != picture)) {
+    nearby_.push_back(picture);
+  }
 }
 
 void Painter::Emit(const PicturePtr& picture, std::span<const Corner> corners, Texel color, Purpose purpose) {

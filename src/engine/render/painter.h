@@ -57,6 +57,8 @@ class Painter {
 
   std::span<const Vertex> Vertices() const { return vertices_; }
   std::span<const Batch> Batches() const { return batches_; }
+  // Of what lies just outside the clip, within half a screen: what may be seen in a moment.
+  std::span<const PicturePtr> PicturesNearby() const { return nearby_; }
 
  private:
   struct Confinement {
@@ -69,10 +71,12 @@ class Painter {
   void Emit(const PicturePtr& picture, std::span<const Corner> corners, Texel color, Batch::Purpose purpose);
 
   Affine toScreen_;
+  Vec2 reach_;
   Color tint_;
   std::vector<Confinement> confinements_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<PicturePtr> nearby_;
 };
 
 }  // namespace starpath

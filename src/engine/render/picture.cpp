@@ -1,6 +1,9 @@
 #include "engine/render/picture.h"
 
+#include <atomic>
 #include <mutex>
+
+#include "engine/jobs/jobs.h"
 
 #include "engine/registry/registry.h"
 
@@ -11,6 +14,8 @@ struct Picture::Decoding {
   Bytes encoded;
   std::once_flag once;
   Bitmap result;
+  std::atomic<bool> done = false;
+  bool handedOut = false;  // To a worker.
 
   void Finish() {
     std::call_once(once, [this] {
@@ -19,6 +24,14 @@ struct Picture::Decoding {
       } catch (const std::runtime_error&) {
         // The result stays empty, which is reported when the picture is used.
       }
+      done = true;
+    });
+  }
+
+  static void FinishOnWorker(const std::shared_ptr<Decoding>& decoding) {
+    decoding->handedOut = true;
+    Jobs::Run([wanted = std::weak_ptr(decoding)] {
+      if (const auto held = wanted.lock()) held->Finish();
     });
   }
 };
@@ -79,6 +92,20 @@ Bitmap& Picture::EditTexels() {
 
 Bitmap Picture::TexelsToUpload() {
   return texels_ ? *texels_ : Decode();
+}
+
+void Picture::DecodeAhead() {
+  if (!file_ || texels_) return;
+  // Decoded once already, and since let go on the graphics card: from the file again.
+  if (!decoding_) {
+    decoding_ = std::make_shared<Decoding>();
+    decoding_->encoded = file_->Read();
+  }
+  if (!decoding_->handedOut) Decoding::FinishOnWorker(decoding_);
+}
+
+bool Picture::IsReadyToUpload() const {
+  return texels_ || !file_ || (decoding_ && decoding_->done);
 }
 
 }  // namespace starpath

@@ -41,6 +41,10 @@ class Picture : public Asset {
   // For the renderer. The version moves with every edit.
   int Version() const { return version_; }
   Bitmap TexelsToUpload();
+  // Has a worker decode the picture, for it is about to be seen; also once its texels have gone to the
+  // graphics card and been let go there. Ready when there is nothing left to decode, or a worker has done it.
+  void DecodeAhead();
+  bool IsReadyToUpload() const;
 
  private:
   struct Decoding;

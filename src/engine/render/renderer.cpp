@@ -13,6 +13,12 @@ namespace {
 
 using Purpose = Painter::Batch::Purpose;
 
+// Pictures that have not been drawn or been near the screen for half a second give way, oldest first, once
+// the graphics card holds more than this: some three screens full. A long map keeps only what is around it,
+// and what comes back into view is decoded again on a worker, ahead of being seen.
+constexpr size_t kKeptBytes = size_t{16} << 20;
+constexpr int kFramesBeforeLettingGo = 30;
+
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 screen;
 layout(location = 0) in vec2 position;
@@ -98,6 +104,10 @@ class Texture {
   }
 
   bool IsOpaque() const { return opaque_; }
+  bool IsCurrent(const Picture& picture) const { return version_ == picture.Version(); }
+  size_t Bytes() const { return bytes_; }
+
+  int lastUsed = 0;  // The frame.
 
  private:
   // With alpha multiplied in, filtering draws no dark seams round a shape.
@@ -111,9 +121,11 @@ class Texture {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.texels.data());
+    bytes_ = bitmap.texels.size() * sizeof(Texel);
   }
 
   GLuint id_ = 0;
+  size_t bytes_ = 0;
   int version_ = -1;
   bool opaque_ = false;
 };
@@ -136,6 +148,8 @@ struct Renderer::Device {
   std::optional<Program> mask;  // Most scenes never need it.
   GLuint vertices = 0;
   std::map<std::weak_ptr<Picture>, Texture, std::owner_less<>> textures;
+  int frame = 0;
+  float uploaded = 0;  // Texels, in this frame.
 
   void Confine(const Painter::Batch& batch) {
     const glm::ivec2 low = glm::round(batch.clip.min);
@@ -152,13 +166,51 @@ struct Renderer::Device {
   void Draw(const Painter::Batch& batch) {
     Confine(batch);
     Texture& texture = textures[batch.picture];
+    if (!texture.IsCurrent(*batch.picture))
+      uploaded += batch.picture->TexelSize().x * batch.picture->TexelSize().y;
     texture.Bind(*batch.picture);
+    texture.lastUsed = frame;
     const bool paints = batch.purpose == Purpose::Paint;
     // Without a graphics card, blending a full-screen background costs milliseconds.
     Switch(GL_BLEND, !paints || batch.translucent || !texture.IsOpaque());
     if (!paints) (mask ? *mask : mask.emplace(kMaskShader)).Use();
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     if (!paints) paint.Use();
+  }
+
+  // Decoding is started on a worker for what is about to be seen, and what is decoded goes up.
+  void GetReady(std::span<const PicturePtr> pictures) {
+    // What goes up in one frame, with what is seen, is at most a screen full, so that it costs no frame much.
+    float texels = Screen::Size().x * Screen::Size().y - std::exchange(uploaded, 0.0f);
+    for (const PicturePtr& picture : pictures) {
+      if (picture->Empty()) continue;
+      Texture& texture = textures[picture];
+      texture.lastUsed = frame;
+      if (texture.IsCurrent(*picture)) continue;
+      if (!picture->IsReadyToUpload()) {
+        picture->DecodeAhead();
+      } else if (texels > 0) {
+        texels -= picture->TexelSize().x * picture->TexelSize().y;
+        texture.Bind(*picture);
+      }
+    }
+  }
+
+  void LetGo() {
+    std::erase_if(textures, [](const auto& entry) { return entry.first.expired(); });
+    size_t bytes = 0;
+    std::vector<decltype(textures)::iterator> unused;
+    for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
+      bytes += entry->second.Bytes();
+      if (entry->second.lastUsed < frame - kFramesBeforeLettingGo) unused.push_back(entry);
+    }
+    if (bytes <= kKeptBytes) return;
+    std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastUsed; });
+    for (const auto& entry : unused) {
+      if (bytes <= kKeptBytes) break;
+      bytes -= entry->second.Bytes();
+      textures.erase(entry);
+    }
   }
 };
 
@@ -178,7 +230,7 @@ Renderer::~Renderer() {
 void Renderer::Draw() {
   Painter& painter = device_->painter;
   const Color background = PaintScene(painter);
-  std::erase_if(device_->textures, [](const auto& entry) { return entry.first.expired(); });
+  ++device_->frame;
 
   const bool masks = std::ranges::count(painter.Batches(), Purpose::RaiseMask, &Painter::Batch::purpose) > 0;
   glViewport(0, 0, Screen::Size().x, Screen::Size().y);
@@ -189,6 +241,8 @@ void Renderer::Draw() {
   glBufferData(GL_ARRAY_BUFFER, painter.Vertices().size_bytes(), painter.Vertices().data(), GL_STREAM_DRAW);
   device_->paint.Use();
   for (const Painter::Batch& batch : painter.Batches()) device_->Draw(batch);
+  device_->GetReady(painter.PicturesNearby());
+  device_->LetGo();
   painter.Begin(Screen::Size());  // Lets go of the pictures.
 }
 

@@ -91,6 +91,25 @@ void Main::OnDestroy() {
   Messenger<>::RemoveListener(MsgConst::ShowCompleteNowFinish, this, &Main::ShowCompleteNowFinish);
 }
 
+// A long map has far more boxes than the screen shows. Those more than a screen away are left undrawn and
+// still, each where it was in its waiting, which costs nothing; they are back before they come into view.
+void Main::OnLateFrame() {
+  if (!levels || !rectViewport) return;
+  const Rect view = rectViewport->LocalRect();
+  const float left = rectViewport->ToWorld({view.min, 0}).x;
+  const float right = rectViewport->ToWorld({view.max, 0}).x;
+  const float reach = right - left;
+  for (const ObjectRef& child : levels->Children()) {
+    const float x = child->Position().x;
+    const bool near = x > left - reach && x < right + reach;
+    if ((child->opacity > 0) == near) continue;
+    child->opacity = near ? 1 : 0;
+    // A box that is just done finishes its burst wherever it is.
+    const Ref<LevelItem> box = child->Get<LevelItem>();
+    if (box && box->animBox) box->animBox->SetEnabled(near || box->animBox->StateName() == "1");
+  }
+}
+
 void Main::Greet() {
   if (EnglishHelper::IsCompleteNow) return;
   if (completeLevelId >= 1) return AudioHelper::PlayAudio(audioDub, "main/no_complete");

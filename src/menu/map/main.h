@@ -38,6 +38,7 @@ class Main : public Component {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnLateFrame() override;
 
   Routine RequestLevels();
   Routine RequestPacks();
