@@ -124,3 +124,26 @@ TEST(OralEvaluation, AsksForTheLevelsWordAndPassesTheHostsAnswersOn) {
 
 }  // namespace
 }  // namespace starpath
+
+namespace starpath {
+namespace {
+
+TEST(ScaleTexture, SamplesTheSourceSmoothlyAtTheTargetsCornersOfTexels) {
+  // Red rises to the right, green upwards.
+  Bitmap source(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x)
+      source.At(x, y) = {static_cast<uint8_t>(x * 80), static_cast<uint8_t>(y * 80), 0, 255};
+  }
+  const auto from = std::make_shared<Picture>(source);
+  const auto to = std::make_shared<Picture>(Bitmap(2, 2));
+  EnglishHelper::ScaleTexture(from, to);
+  // At (0, 0), (0.5, 0), (0, 0.5) and (0.5, 0.5): the first texel, and halfway between the middle two.
+  EXPECT_EQ(to->Texels().At(0, 0), (Texel{0, 0, 0, 255}));
+  EXPECT_EQ(to->Texels().At(1, 0), (Texel{120, 0, 0, 255}));
+  EXPECT_EQ(to->Texels().At(0, 1), (Texel{0, 120, 0, 255}));
+  EXPECT_EQ(to->Texels().At(1, 1), (Texel{120, 120, 0, 255}));
+}
+
+}  // namespace
+}  // namespace starpath

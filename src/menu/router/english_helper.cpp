@@ -44,7 +44,7 @@ void EnglishHelper::Describe(Class<EnglishHelper>& c) {
       .Operation("SkySeaGameActionStart", &SkySeaGameActionStart);
   c.Operation("BeeGameAction", &BeeGameAction).Operation("SkySeaGameAction", &SkySeaGameAction);
   c.Operation("AddVideoCallback", &AddVideoCallback).Operation("VideoCallback", &VideoCallback);
-  c.Operation("CheckRecordPermission", &CheckRecordPermission);
+  c.Operation("CheckRecordPermission", &CheckRecordPermission).Operation("ScaleTexture", &ScaleTexture);
   c.Operation("OralEvaluationCallback", &OralEvaluationCallback);
   c.Operation("StartOralEvaluation", &StartOralEvaluation)
       .Operation("StopOralEvaluation", &StopOralEvaluation);

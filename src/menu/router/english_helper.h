@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/registry/registry.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "net/records/level_type.h"
 #include "net/records/res_info.h"
@@ -75,6 +76,8 @@ struct EnglishHelper {
   static std::string GetLearnVideoPath();
   static std::string GetSingVideoPath();
   static void ShowAniaml();
+  // Fills the target with the source resampled to the target's size, smoothly.
+  static void ScaleTexture(const PicturePtr& source, const PicturePtr& target);
   // The bar that switches between the scenes of a practise module.
   static void AddGameSceneControl();
 

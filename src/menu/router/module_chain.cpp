@@ -1,5 +1,8 @@
 // The part of EnglishHelper that finishes modules and leads from one to the next.
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/app/user_default_key.h"
 #include "core/events/messenger.h"
 #include "core/host/host_activity.h"
@@ -127,6 +130,44 @@ std::string EnglishHelper::GetSingVideoPath() {
 
 void EnglishHelper::ShowAniaml() {
   Messenger<>::Broadcast("WriteShowAnimal");
+}
+
+namespace {
+
+// Between the four nearest texels, whose centres lie half a texel in; the edges repeat.
+Texel SampleBilinear(const Bitmap& bitmap, float u, float v) {
+  const float x = u * static_cast<float>(bitmap.width) - 0.5f;
+  const float y = v * static_cast<float>(bitmap.height) - 0.5f;
+  const int left = static_cast<int>(std::floor(x));
+  const int bottom = static_cast<int>(std::floor(y));
+  const float across = x - static_cast<float>(left);
+  const float up = y - static_cast<float>(bottom);
+  const auto at = [&](int column, int row) {
+    return bitmap.At(std::clamp(column, 0, bitmap.width - 1), std::clamp(row, 0, bitmap.height - 1));
+  };
+  const Texel corners[] = {at(left, bottom), at(left + 1, bottom), at(left, bottom + 1),
+                           at(left + 1, bottom + 1)};
+  const float weights[] = {(1 - across) * (1 - up), across * (1 - up), (1 - across) * up, across * up};
+  const auto mix = [&](uint8_t Texel::*channel) {
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) sum += weights[i] * static_cast<float>(corners[i].*channel);
+    return static_cast<uint8_t>(std::lround(std::clamp(sum, 0.0f, 255.0f)));
+  };
+  return {mix(&Texel::r), mix(&Texel::g), mix(&Texel::b), mix(&Texel::a)};
+}
+
+}  // namespace
+
+void EnglishHelper::ScaleTexture(const PicturePtr& source, const PicturePtr& target) {
+  if (!source || !target || source->Empty() || target->Empty()) return;
+  const Bitmap& from = source->Texels();
+  Bitmap& to = target->EditTexels();
+  for (int y = 0; y < to.height; ++y) {
+    for (int x = 0; x < to.width; ++x) {
+      to.At(x, y) = SampleBilinear(from, static_cast<float>(x) / static_cast<float>(to.width),
+                                   static_cast<float>(y) / static_cast<float>(to.height));
+    }
+  }
 }
 
 void EnglishHelper::AddGameSceneControl() {
