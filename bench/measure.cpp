@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 namespace starpath::bench {
 
@@ -12,6 +13,14 @@ double MillisecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PeakMebibytes(int processId) {
+  std::ifstream status(fmt::format("/proc/{}/status", processId == 0 ? "self" : std::to_string(processId)));
+  for (std::string word; status >> word && word != "VmHWM:";) continue;
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes / 1024;
 }
 
 double Percentile(std::vector<double> samples, double fraction) {

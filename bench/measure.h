@@ -7,6 +7,8 @@
 namespace starpath::bench {
 
 double MillisecondsOf(const std::function<void()>& work);
+// The most that the process has held; 0 stands for this one.
+double PeakMebibytes(int processId = 0);
 
 // The value that this fraction of the samples does not exceed.
 double Percentile(std::vector<double> samples, double fraction);

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "engine/base/folders.h"
 #include "engine/base/process.h"
 #include "measure.h"
@@ -7,14 +5,6 @@
 
 namespace starpath::bench {
 namespace {
-
-double PeakMebibytes(const ChildProcess& process) {
-  std::ifstream status(fmt::format("/proc/{}/status", process.Id()));
-  for (std::string word; status >> word && word != "VmHWM:";) continue;
-  double kibibytes = 0;
-  status >> kibibytes;
-  return kibibytes / 1024;
-}
 
 // From the start of a program to its first picture.
 struct Starts {
@@ -24,7 +14,7 @@ struct Starts {
       process.emplace(command);
       while (process->ReadLine().value() != "First picture") continue;
     }));
-    mebibytes.push_back(PeakMebibytes(*process));
+    mebibytes.push_back(PeakMebibytes(process->Id()));
   }
 
   std::vector<double> milliseconds;

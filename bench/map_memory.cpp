@@ -1,0 +1,20 @@
+// Sweeps the map in a process of its own, which nothing else has used, and says how much memory that took.
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <exception>
+
+#include "map_sweep.h"
+#include "measure.h"
+
+int main() {
+  setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/false);
+  try {
+    starpath::bench::SweepTheMap(37);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+  fmt::print("Peak {}\n", starpath::bench::PeakMebibytes());
+  return 0;
+}
