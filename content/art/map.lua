@@ -21,6 +21,7 @@ local map = {
   FIRST_BOX = 400,
   SPACING = 216.5,
   LEVELS = 80,
+  NUMBERS = 200, -- The server may list more levels than the landscape was drawn for.
   BOX_Y = 530, -- The middle of a box.
   PATH_Y = 604, -- Where the boxes stand.
 }
@@ -587,12 +588,12 @@ map.sparkle = picture.draw(FOLDER .. "sparkle", { size = { 40, 40 }, origin = "c
 -- The numbers on the boxes, white with a warm rim, as children see them on their pages.
 function map.number(n)
   local text = tostring(n)
-  local size = #text > 1 and 58 or 66
+  local size = ({ 66, 58, 46 })[#text]
   return picture.draw("Sprites/LevelNum/" .. n, { size = { 110, 80 }, origin = "centre",
     svg.text(text, 0, 0, { size = size, font = "Letters", fill = white, weight = 2, spacing = -2,
       outlines = { { 7, dark.orange, 2 }, { 7, dark.orange } } }) })
 end
-for n = 1, map.LEVELS do map.number(n) end
+for n = 1, map.NUMBERS do map.number(n) end
 
 -- "You are here": a bouncing pin with a star.
 map.pin = picture.draw(FOLDER .. "pin", { size = { 100, 120 }, origin = { 50, 116 }, {
