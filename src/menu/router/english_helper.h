@@ -127,6 +127,8 @@ struct EnglishHelper {
 
  private:
   static void StoreModule(LevelType module);
+  // For the modules that have no way of going wrong.
+  static void CompleteWithAllStars(LevelType module);
   static void GoRewardStar();
 };
 

@@ -40,28 +40,26 @@ void EnglishHelper::GoRewardStar() {
   Instantiate("Prefabs/RewardStar/RewardStar");
 }
 
-void EnglishHelper::CompleteLearn() {
+void EnglishHelper::CompleteWithAllStars(LevelType module) {
   Star = kAllStars;
-  StoreModule(LevelType::Learn);
+  StoreModule(module);
   GoRewardStar();
+}
+
+void EnglishHelper::CompleteLearn() {
+  CompleteWithAllStars(LevelType::Learn);
 }
 
 void EnglishHelper::CompleteRecognize() {
-  Star = kAllStars;
-  StoreModule(LevelType::Recognize);
-  GoRewardStar();
+  CompleteWithAllStars(LevelType::Recognize);
 }
 
 void EnglishHelper::CompleteCreator() {
-  Star = kAllStars;
-  StoreModule(LevelType::Creator);
-  GoRewardStar();
+  CompleteWithAllStars(LevelType::Creator);
 }
 
 void EnglishHelper::CompleteSing() {
-  Star = kAllStars;
-  StoreModule(LevelType::Sing);
-  GoRewardStar();
+  CompleteWithAllStars(LevelType::Sing);
 }
 
 void EnglishHelper::CompleteDraw() {
