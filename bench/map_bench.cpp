@@ -26,11 +26,14 @@ TEST(Map, ScrollsSmoothlyHoweverLongItIs) {
   bare.reset();
 
   const double courseMemory = PeakOnTheMap();
-  const std::vector<double> course = SweepTheMap(37);
-  const std::vector<double> longer = SweepTheMap(200);
+  const Sweep whole = SweepTheMap(37);
+  const std::vector<double>& course = whole.frames;
+  // Over the stretch where the shorter map has boxes, so that only the length of the list differs.
+  const std::vector<double> boxed = SweepTheMap(37, whole.boxed).frames;
+  const std::vector<double> longer = SweepTheMap(200, whole.boxed).frames;
   Report("scrolling a map of 37 levels, the median frame", Median(course), "ms");
   Report("its 99th percentile frame", Percentile(course, 0.99), "ms", 16);
-  Report("a map of 200 levels against one of 37", Median(longer) / Median(course), "x", 1.2);
+  Report("a map of 200 levels against one of 37", Median(longer) / Median(boxed), "x", 1.2);
   Report("peak memory on the map above a bare window", courseMemory - bareMemory, "MiB", 80);
 }
 

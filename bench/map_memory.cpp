@@ -7,10 +7,10 @@
 #include "map_sweep.h"
 #include "measure.h"
 
-int main() {
+int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/false);
   try {
-    starpath::bench::SweepTheMap(37);
+    starpath::bench::SweepTheMap(argc > 1 ? std::atoi(argv[1]) : 37);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
