@@ -1,14 +1,11 @@
-#include <cstring>
-
 #include "core/events/messenger.h"
-#include "engine/render/draw_order.h"
 #include "engine/settings/stored_settings.h"
+#include "letter_fixture.h"
 #include "letters/letter_table.h"
 #include "letters/stroke_demo.h"
 #include "letters/stroke_rules.h"
 #include "letters/stroke_tracer.h"
 #include "letters/write_setting.h"
-#include "support/player.h"
 
 namespace starpath {
 namespace {
@@ -93,22 +90,7 @@ TEST(LetterTable, LettersAndTheirStrokes) {
 
 // ---- A letter on the screen
 
-// A clip of silence, so that the sounds that the letter plays are there.
-std::string SilentWave(float seconds) {
-  constexpr int kRate = 8000;
-  const auto samples = static_cast<uint32_t>(seconds * kRate);
-  std::string wave = "RIFF....WAVEfmt ";
-  const auto put = [&](uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) wave.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-  };
-  put(16, 4), put(1, 2), put(1, 2), put(kRate, 4), put(kRate * 2, 4), put(2, 2), put(16, 2);
-  wave += "data";
-  put(samples * 2, 4);
-  wave.append(samples * 2, '\0');
-  const uint32_t riff = static_cast<uint32_t>(wave.size() - 8);
-  std::memcpy(wave.data() + 4, &riff, 4);
-  return wave;
-}
+using namespace letter_fixture;
 
 // The letter "big_t": a bar of two segments from left to right, then a stem from top to bottom; and beside
 // it the same, drawing itself.
@@ -117,7 +99,7 @@ class LetterTest : public PlayTest {
   LetterTest() {
     for (const char* clip :
          {"Write/Common/Audios/write_song", "Write/Common/Audios/write_star_touched", "Write/T/Audios/T"}) {
-      stage.AddAsset(std::string(clip) + ".ogg", SilentWave(0.5f));  // Told apart by its content.
+      AddClip(stage, clip);
     }
     stage.AddAsset("Write/Common/Prefabs/Teachbg.json", R"({"objects": [{"name": "board"}]})");
     stage.AddPicture("ink", Bitmap(8, 8, Texel{40, 80, 230, 255}));
@@ -125,51 +107,19 @@ class LetterTest : public PlayTest {
     StoredSettings::SetString("SetCurWriteWord", "T");
     GameWriteSetting::BiShunNum = 2;
     GameWriteSetting::BiShunList = {{"1", 2}, {"2", 1}};
-    stage.Set(std::string(R"({"name": "canvas", "components": [{"class": "Canvas"}], "children": [
-      {"name": "FinishEffect", "components": [{"class": "ParticleSystem"}]},
-      {"name": "big_t", "components": [{"class": "GameBigLetterControl", "BigLetter": "Big", "TeachBig": "TeachBig",
-                                        "ShowBigLetter": "done"}],
-       "children": [
-        {"name": "done", "active": false},
-        {"name": "Big", "active": false, "children": [
-          {"name": "bishun_1", "components": [{"class": "GameBiShunControl"}], "children": [)") +
-              Segment("1", -100, 100, 200, 60, 0) + "," + Segment("2", 100, 100, 200, 60, 0) + R"(]},
-          {"name": "bishun_2", "components": [{"class": "GameBiShunControl"}], "children": [)" +
-              Segment("1", 0, -80, 60, 300, 1, 1) + R"(]}]},
-        {"name": "TeachBig", "active": false, "position": [-500, 0], "children": [
-          {"name": "bishun_1", "components": [{"class": "GameAutoBiShunControl"}], "children": [)" +
-              Segment("1", -100, 100, 200, 60, 0) + "," + Segment("2", 100, 100, 200, 60, 0) + R"(]},
-          {"name": "bishun_2", "components": [{"class": "GameAutoBiShunControl"}], "children": [)" +
-              Segment("1", 0, -80, 60, 300, 1, 1) + R"(]}]}]}]})");
+    stage.Set(R"({"name": "canvas", "components": [{"class": "Canvas"}], "children": [
+      {"name": "FinishEffect", "components": [{"class": "ParticleSystem"}]},)" +
+              Letter("big_t", true, 2) + "]}");
     Messenger<std::string>::AddListener("WriteFinishWrite", Named("canvas").Get(), "written",
                                         [this](const std::string& letter) { written.push_back(letter); });
   }
 
-  static std::string Segment(const char* name, int x, int y, int w, int h, int method, int origin = 0) {
-    return fmt::format(R"({{"name": "{}", "position": [{}, {}], "size": [{}, {}],
-      "components": [{{"class": "Image", "sprite": "ink", "fillMethod": {}, "fillOrigin": {}, "fillAmount": 0}},
-                     {{"class": "BoxCollider", "size": [{}, {}]}}]}})",
-                       name, x, y, w, h, method, origin, w, h + 40);
-  }
-
-  // A point of a segment, from 0 at its start to 1 at its end, along its fill.
   static Vec2 Along(const std::string& segment, float way) {
-    const ObjectRef object = Named("big_t/Big/" + segment);
-    const Rect box = object->LocalRect();
-    const bool down = object->Get<Image>()->fillMethod == FillMethod::Vertical;
-    const Vec2 local = down ? Vec2(box.Center().x, box.max.y - way * box.Size().y)
-                            : Vec2(box.min.x + way * box.Size().x, box.Center().y);
-    return LocalToScreen(*object)(local);
+    return letter_fixture::Along("big_t/Big/" + segment, way);
   }
-
-  // Follows a segment from `from` to `to` of its length, a little at a time.
-  void Follow(const std::string& segment, float from, float to, float seconds = 0.5f) {
-    constexpr int kSteps = 10;
-    for (int i = 1; i <= kSteps; ++i) {
-      player.MoveTo(Along(segment, from + (to - from) * static_cast<float>(i) / kSteps), seconds / kSteps);
-    }
+  void Follow(const std::string& segment, float from, float to) {
+    letter_fixture::Follow(player, "big_t/Big/" + segment, from, to);
   }
-
   static float Fill(const std::string& segment) { return Named<Image>("big_t/" + segment).FillAmount(); }
 
   std::vector<std::string> written;
