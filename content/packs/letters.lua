@@ -2,16 +2,19 @@
 --
 -- Recognise, in the meadow: Tibo shows three cards (the capital, the small letter, and the animal that
 -- begins with it), says each, and the child pages through them with a swipe. Then three badges come up,
--- and the child picks the letter that Tibo asks for.
+-- and the child picks the letter that Tibo asks for. Last, the child writes the capital and the small letter
+-- on a magic page, and the letter's animal comes out of the light.
 --
--- Practise, at the seaside: capitals float in bubbles over the sea, and the child drags each into the tide
+-- Practise begins with writing both letters again, each of which flies into its star. Then, at the seaside,
+-- capitals float in bubbles over the sea, and the child drags each into the tide
 -- pool of its small letter on the beach. A wrong pool sends the bubble back; the mistakes lower the stars,
--- and Tibo's star show ends the module.
+-- and Tibo's star show ends the module. A bar at the side switches between the two games.
 local animals = require "art.animals"
 local cards = require "art.letter_cards"
 local course = require "course"
 local effects = require "lib.effects"
 local figure = require "lib.figure"
+local gameBar = require "templates.game_bar"
 local kit = require "art.kit"
 local lettering = require "art.lettering"
 local m = require "lib.motions"
@@ -23,6 +26,7 @@ local sound = require "lib.sound"
 local svg = require "lib.svg"
 local tibo = require "figures.tibo"
 local ui = require "lib.ui"
+local writingScenes = require "packs.letter_writing"
 
 local object, c = scene.object, scene.components
 
@@ -304,7 +308,7 @@ local function practise(level)
     }
   end
 
-  scene.define("GameScene_1", {
+  scene.define("GameScene_2", {
     scene.camera(),
     object "background" { c.SpriteRenderer { sprite = cards.seaside, sortingOrder = -2 } },
     object "fish" {
@@ -342,7 +346,30 @@ local function practise(level)
   })
 end
 
+---- Writing, in both modules
+
+local function scriptHost(script, values)
+  return object "level" { c.ScriptHostBehaviour { scriptName = script, valueParams = values or {} } }
+end
+
+-- Recognising ends with writing the letter on the magic page, and its animal.
+local function learnToWrite(level)
+  writingScenes.learn(level, "RecognizeScene_2", scriptHost("WriteLetterLearn"))
+end
+
+-- Practising begins with writing the letter again, into the row of stars; the bar leads to the bubbles.
+local function writeAgain(level)
+  writingScenes.game(level, "GameScene_1", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_2" } }))
+  gameBar.define { "pencil", "letters" }
+end
+
 for _, level in ipairs(course.letters) do
-  pack.define({ level = level, module = "Recognize", scripts = { "recognize_letter" } }, function() recognise(level) end)
-  pack.define({ level = level, module = "Game", scripts = { "practise_letter" } }, function() practise(level) end)
+  pack.define({ level = level, module = "Recognize", scripts = { "recognize_letter", "write_letter_learn" } }, function()
+    recognise(level)
+    learnToWrite(level)
+  end)
+  pack.define({ level = level, module = "Game", scripts = { "write_letter_game", "practise_letter" } }, function()
+    writeAgain(level)
+    practise(level)
+  end)
 end

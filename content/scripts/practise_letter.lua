@@ -9,6 +9,7 @@ local HINT_GLIDE, HINT_REST = 1.3, 1.2
 local CAPITAL_IN_POOL, SMALL_IN_POOL = vec(-0.5, 0.12, -0.6), vec(0.5, 0.06, -0.01)
 
 function PractiseLetter:OnStart()
+  EnglishHelper.AddGameSceneControl()
   local objects = self.objects
   self.voice = objects.voice:GetComponent(AudioSource)
   self.effects = objects.effects:GetComponent(AudioSource)

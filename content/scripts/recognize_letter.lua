@@ -114,7 +114,8 @@ function RecognizeLetter:Right(option)
   self:Say(self.values.right)
   self.guide:Play("cheer")
   wait(AFTER_RIGHT)
-  EnglishHelper.CompleteRecognize()
+  -- Then the child writes it.
+  EnglishHelper.LoadScene("RecognizeScene_2", true)
 end
 
 -- The wrong badge shakes its head, and the question comes again.

@@ -4,11 +4,13 @@
 #include "engine/base/folders.h"
 #include "engine/base/json.h"
 #include "engine/scene/scenes.h"
+#include "engine/settings/stored_settings.h"
 #include "engine/ui/image.h"
 #include "menu/router/english_helper.h"
 #include "net/stores/module_progress_service.h"
 #include "startup/catalogue/level_res_service.h"
 #include "startup/downloads/download_file_queue.h"
+#include "support/letter_writer.h"
 #include "support/player.h"
 #include "support/scripted_server.h"
 
@@ -60,6 +62,7 @@ class LetterPacks : public ::testing::TestWithParam<Letter> {
     stage.AddAsset("Scenes/Main.json", R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10],
                                          "components": [{"class": "Camera"}]}]})");
     EnglishHelper::LevelId = Level();
+    StoredSettings::SetString("TargetWord", Text());  // As the popup stores it.
     if (Level() != 1) Download({kRecognize, kGame});
   }
 
@@ -170,14 +173,30 @@ TEST_P(LetterPacks, TheCardsArePagedAndTheRightLetterCompletesRecognising) {
   player.Wait(3);
   EXPECT_EQ(Progress(), nullptr);
   player.Tap(right);
-  stage.WaitUntil([] { return Progress() && Progress()->Recognize > 0; }, 20);
+  player.Wait(1);
   stage.Shot("letters-" + Text() + "-picked");
+
+  // Then the child writes the capital and the small letter, and the animal comes.
+  player.WaitForScene("RecognizeScene_2");
+  stage.Shot("letters-" + Text() + "-learn-write");
+  const char capital = static_cast<char>(std::toupper(GetParam().text));
+  WriteLetters(player, stage, {capital, GetParam().text});
+  EXPECT_EQ(Progress(), nullptr);
+  stage.WaitUntil([] { return SceneObject::Find("Canvas/Animal(Clone)") != nullptr; }, 10);
+  player.Wait(1);
+  stage.Shot("letters-" + Text() + "-animal-comes");
+  stage.WaitUntil([] { return Progress() && Progress()->Recognize > 0; }, 20);
   EXPECT_EQ(Progress()->Recognize, 3);
 }
 
-TEST_P(LetterPacks, PractiseWithOneWrongDropEndsWithTwoStars) {
+TEST_P(LetterPacks, PractiseWritesTheLetterAndAWrongDropEndsWithTwoStars) {
   EnglishHelper::LoadGameScene();
   player.WaitForScene("GameScene_1");
+  stage.Shot("letters-" + Text() + "-game-write");
+  const char capital = static_cast<char>(std::toupper(GetParam().text));
+  WriteLetters(player, stage, {capital, GetParam().text});
+  stage.Shot("letters-" + Text() + "-lock");
+  player.WaitForScene("GameScene_2");
   const std::vector<char> capitals = Capitals();
   ASSERT_EQ(capitals.size(), 3u);
   ASSERT_NE(std::ranges::find(capitals, GetParam().text), capitals.end());

@@ -14,6 +14,7 @@
 #include "startup/catalogue/level_res_service.h"
 #include "startup/consent/privacy.h"
 #include "startup/splash/startup.h"
+#include "support/letter_writer.h"
 #include "support/local_server.h"
 #include "support/player.h"
 
@@ -78,10 +79,14 @@ class MainRoad : public ::testing::TestWithParam<Vec2> {
     // The question is asked first.
     player.Wait(3);
     player.Tap(right);
+    player.WaitForScene("RecognizeScene_2");
+    WriteLetters(player, stage, {static_cast<char>(std::toupper(letter)), letter});
   }
 
-  void Practise() {
+  void Practise(char letter = 'a') {
     player.WaitForScene("GameScene_1");
+    WriteLetters(player, stage, {static_cast<char>(std::toupper(letter)), letter});
+    player.WaitForScene("GameScene_2");
     stage.Wait(2);
     const auto settled = [] {
       const auto& game = Named<MoveTargetTouch>("game");

@@ -47,7 +47,8 @@ struct EnglishHelper {
   static void LoadVideoAndScene(const std::string& videoName, const std::string& sceneName);
   static void LoadVideoAndScene(const std::vector<std::string>& videoNameList, const std::string& sceneName);
   static void GoLoading();
-  // Another scene of the game pack, whose script goes on. Only the name has any effect.
+  // Another scene of the game pack, or of the recognise pack while that is played, whose script goes on.
+  // Only the name has any effect.
   static void LoadScene(const std::string& sceneName, bool immediately);
   static void LoadScene(const std::string& sceneName, LevelResType resType, bool immediately);
   // Goes back to the map instead when a downloaded level lacks the scene's bundle.

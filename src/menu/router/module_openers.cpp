@@ -144,8 +144,9 @@ void EnglishHelper::GoLoading() {
   LoadingManager::getInstance().GoLoading();
 }
 
+// The recognise module ends in a scene of its own pack, where the child writes the letter.
 void EnglishHelper::LoadScene(const std::string& sceneName, bool /*immediately*/) {
-  OpenScene(kGame, sceneName, LoadingType::Loading1);
+  OpenScene(currentModule == LevelType::Recognize ? kRecognize : kGame, sceneName, LoadingType::Loading1);
 }
 
 void EnglishHelper::LoadScene(const std::string& sceneName, LevelResType, bool immediately) {

@@ -34,7 +34,10 @@ void GameLoadControl::OnStart() {
 }
 
 Ref<Button> GameLoadControl::Bind(int game, void (GameLoadControl::*handler)()) {
-  const Ref<Button> button = Object()->Child(fmt::format("GameButton_{}", game))->Get<Button>();
+  // A module with fewer scenes has fewer buttons.
+  const ObjectRef child = Object()->Child(fmt::format("GameButton_{}", game));
+  const Ref<Button> button = child ? child->Get<Button>() : nullptr;
+  if (!button) return nullptr;
   button->onClick.Add(this, std::bind_front(handler, this));
   if (SceneName == SceneOf(game)) button->interactable = false;
   return button;
