@@ -2,6 +2,7 @@
 -- level, and animals that live along the way. The clouds part when it opens. Over it lie the buttons of
 -- the main screen, and above those the popups.
 local art = require "art.map"
+local numbersCourse = require "art.numbers_course"
 local figure = require "lib.figure"
 local m = require "lib.motions"
 local palette = require "lib.palette"
@@ -120,6 +121,7 @@ scene.define("Main", {
     ui.iconButton "btnHelp" { icon = "help", pin = "topRight", inset = 16, onClick = "OnClickHelp" },
     ui.iconButton "btnSetting" { icon = "settings", pin = "topRight", inset = { 144, 16, 144, 16 }, onClick = "OnClickSetting" },
     ui.iconButton "btnExam" { sprite = art.exam, pin = "bottomRight", inset = 16, onClick = "OnClickExam" },
+    ui.iconButton "btnNumberBook" { sprite = numbersCourse.bookButton, pin = "topRight", inset = { 272, 16, 272, 16 }, onClick = "GotoMain", c.MainUiEvent {} },
     appButton("btnMath", art.math, 16, "GotoMath"),
     appButton("btnChineseWord", art.chinese, 232, "GotoChineseWord"),
     appButton("btnEnglish", art.english, 448, "GotoEnglish"),
