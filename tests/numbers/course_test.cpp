@@ -57,6 +57,12 @@ TEST_F(Course, TheLoadingSceneReadsWhereToGoOnlyOnceItsSecondHasPassed) {
   stage.Wait(0.4f);
   EXPECT_EQ(Scenes::ActiveName(), "Write_Loading");
   player.WaitForScene("GameMainScene");
+
+  // A scene that the course does not have leads back to the map.
+  Write_Loading::curGameName = "Write_11";
+  stage.Load("Write_Loading");
+  player.WaitForScene("Main");
+  EXPECT_EQ(stage.log.TakeErrors("no scene \"Write_11\""), 1);
 }
 
 class WalkIn : public Course, public ::testing::WithParamInterface<int> {};

@@ -1,8 +1,10 @@
 #include "numbers/course/write_loading.h"
 
+#include "engine/assets/assets.h"
 #include "engine/log/log.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 
 namespace starpath::course {
 
@@ -23,6 +25,12 @@ Routine Write_Loading::delayTimer() {
 
 Routine Write_Loading::loadScene() {
   Log::Info("Write_Loading: {}", curGameName);
+  // A course whose next scene is not there goes back to the map, rather than leave the child before an
+  // empty screen.
+  if (!Assets::TryLoad<Template>("Scenes/" + curGameName)) {
+    Log::Error("The number course has no scene \"{}\"", curGameName);
+    curGameName = "Main";
+  }
   co_await Scenes::LoadAsync(curGameName);
 }
 
