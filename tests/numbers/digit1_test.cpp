@@ -5,6 +5,7 @@
 #include "net/stores/module_progress_service.h"
 #include "net/stores/progress_service.h"
 #include "numbers/digit1/num1_manager.h"
+#include "numbers/frame/card_manager.h"
 #include "numbers/rewards/reward_scene.h"
 #include "support/player.h"
 
@@ -150,6 +151,10 @@ TEST_F(Digit1, PipingCreamThenTheCardAndTheSliceLeadToAReward) {
   player.Lift();
   stage.Shot("write1-piped");
   stage.WaitUntil([] { return Game().playNextArea; });
+  // A tap on the card while it is still sliding in waits for the count; it opens once it has arrived.
+  stage.WaitUntil([] { return Named("area2")->IsActive() && Named("area2/item1")->Position().x < 4; }, 10);
+  player.Tap(Camera::Main()->ToScreen(Named("area2/item1")->Position()));
+  EXPECT_EQ(Named<CardManager>("area2").ClickNum(), 0);
   stage.WaitUntil([] { return !SceneObject::Find("area1"); }, 10);
   stage.Shot("write1-card");
 

@@ -15,8 +15,6 @@ local PINYIN = { "yi1", "er4", "san1", "si4", "wu3", "liu4", "qi1", "ba1", "jiu3
 
 sound.clip("Audios/fanye", effects.whoosh)
 sound.clip("Audios/appear", effects.sparkle)
-sound.chinese("Audios/num_title/hint", "翻一翻书，点一下数字，开始学吧！",
-  "fan1 yi5 fan1 shu1, dian3 yi2 xia4 shu4 zi4, kai1 shi3 xue2 ba5!")
 for n = 1, 10 do
   sound.chinese("Audios/num_title/title_" .. n, "我们一起学数字" .. NUMBERS[n] .. "！",
     "wo3 men5 yi4 qi3 xue2 shu4 zi4 " .. PINYIN[n] .. "!")

@@ -90,8 +90,7 @@ void Write_Main::OnStart() {
 
 Routine Write_Main::gameStart() {
   co_await Seconds(Say("Audios/fanye"));
-  co_await Seconds(Say("Audios/appear"));
-  Say("Audios/num_title/hint");
+  Say("Audios/appear");
 }
 
 void Write_Main::OnFrame() {

@@ -52,7 +52,9 @@ void CardManager::OnFrame() {
 }
 
 void CardManager::OpenCard(const ObjectRef& card) {
-  if (playingAnim || playingDub) return;
+  // The cards slide in with the background, but the frame tells the count only once they have arrived.
+  // A card opened before that would be counted against nothing, and the game would wait for ever.
+  if (studyNum < 1 || playingAnim || playingDub) return;
   playingAnim = playingDub = true;
   ++clickNum;
   clickCard = card;

@@ -10,8 +10,8 @@ namespace starpath {
 // The card area after a digit game: the child turns over as many cards as the digit says. Each card
 // opens, a number counting the taps grows above it while the count is spoken, and the item under it
 // reacts. After the last, the numbers shrink away in the same order, each counted again, and the frame
-// hears ActionCompleteCard. The area holds one group per card, with the children "card" (a collider and
-// an armature whose "2" opens it) and "item".
+// hears ActionCompleteCard. Taps wait until the frame has told the count. The area holds one group per card,
+// with the children "card" (a collider and an armature whose "2" opens it) and "item".
 class CardManager : public Component {
  public:
   static void Describe(Class<CardManager>& c);
