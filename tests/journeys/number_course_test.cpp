@@ -1,22 +1,19 @@
 // The course of digit 1, from its box on the map back to the map, by touches alone.
 #include "core/app/write_loading.h"
 #include "engine/base/random.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "net/stores/progress_service.h"
 #include "numbers/digit1/num1_manager.h"
-#include "numbers/rewards/reward_toy.h"
 #include "startup/consent/privacy.h"
 #include "startup/splash/startup.h"
 #include "support/local_server.h"
+#include "support/number_rewards.h"
 #include "support/player.h"
 
 namespace starpath {
 namespace {
 
 constexpr int kDigitOneLevel = 2;
-constexpr int kPins = 4;
 // The stroke on the cake runs down x = 0 between these heights, in world units; the piping ends below it.
 constexpr float kTop = 1.7f, kBottom = -1.3f, kEnd = -1.6f;
 
@@ -79,37 +76,9 @@ class NumberCourse : public ::testing::TestWithParam<Visit> {
 
   void Reward() {
     player.WaitForScene(GetParam().reward);
-    stage.WaitUntil(
-        [] {
-          for (int k = 1; k <= kPins; ++k) {
-            const ObjectRef pin = Named(fmt::format("pin_{}", k));
-            const auto body = pin->Get<RigidBody>();
-            if (!pin->IsActive() || body->gravityScale != 0 || glm::length(body->velocity) > 0.05f)
-              return false;
-          }
-          return true;
-        },
-        30);
-    for (int k = 1; k <= kPins; ++k) {
-      player.Drag(player.Aim(Named(fmt::format("pin_{}", k))),
-                  player.Locate(Named(fmt::format("collision_{}", k))));
-      stage.Wait(1);
-    }
-    // The toys that come afterwards, each tapped as soon as it can be.
-    const std::string reward = GetParam().reward;
-    stage.WaitUntil(
-        [&] {
-          if (Scenes::ActiveName() != reward) return true;
-          for (const ObjectRef& object : SceneObject::World().Children()) {
-            const auto toy = object->Get<RewardToy>();
-            if (toy && !toy->isExplred && player.CanTouch(object)) {
-              player.Tap(object);
-              break;
-            }
-          }
-          return false;
-        },
-        120);
+    number_rewards::WaitForPiecesToSettle(stage);
+    for (int k = 1; k <= number_rewards::kPieces; ++k) number_rewards::PutHome(player, stage, k);
+    number_rewards::TapToysUntilTheSceneLeaves(player, stage, GetParam().reward);
   }
 
   LocalServer server;

@@ -10,6 +10,7 @@
 #include "numbers/rewards/reward_scene.h"
 #include "numbers/rewards/reward_toy.h"
 #include "support/local_server.h"
+#include "support/number_rewards.h"
 #include "support/player.h"
 
 namespace starpath {
@@ -17,7 +18,8 @@ namespace {
 
 using namespace ::testing;
 
-constexpr int kPins = 4;
+using number_rewards::kPieces;
+using number_rewards::Slot;
 constexpr float kSlotTolerance = 0.02f;
 
 // A 4:3 screen shows the least of the scene, so that is where a child must reach everything; the
@@ -27,10 +29,7 @@ Vec2 Screen() {
 }
 
 std::string Pin(int k) {
-  return "pin_" + std::to_string(k);
-}
-std::string Slot(int k) {
-  return "collision_" + std::to_string(k);
+  return number_rewards::Piece(k);
 }
 
 struct Visit {
@@ -66,39 +65,10 @@ class RewardScenes : public TestWithParam<Visit> {
     stage.Step();
   }
 
-  // Until every piece has landed and lies still, as a child waits for the voice to end.
-  void WaitForPiecesToSettle() {
-    stage.WaitUntil([] {
-      for (int k = 1; k <= kPins; ++k) {
-        const auto body = Named(Pin(k))->Get<RigidBody>();
-        if (!Named(Pin(k))->IsActive() || body->gravityScale != 0 || glm::length(body->velocity) > 0.05f)
-          return false;
-      }
-      return true;
-    });
-  }
-
-  void DragHome(int k) {
-    player.Drag(player.Aim(Named(Pin(k))), player.Locate(Named(Slot(k))));
-    stage.Wait(1);
-  }
-
-  // Taps whatever toy can be touched, until the scene has left.
-  void TapToysUntilTheEnd() {
-    stage.WaitUntil(
-        [&] {
-          if (Scenes::ActiveName() != GetParam().scene) return true;
-          for (const ObjectRef& object : SceneObject::World().Children()) {
-            const auto toy = object->Get<RewardToy>();
-            if (toy && !toy->isExplred && player.CanTouch(object)) {
-              player.Tap(object);
-              break;
-            }
-          }
-          return false;
-        },
-        120);
-  }
+  // As a child waits for the voice to end.
+  void WaitForPiecesToSettle() { number_rewards::WaitForPiecesToSettle(stage); }
+  void DragHome(int k) { number_rewards::PutHome(player, stage, k); }
+  void TapToysUntilTheEnd() { number_rewards::TapToysUntilTheSceneLeaves(player, stage, GetParam().scene); }
 
   Stage stage{Screen()};
   Player player{stage};
@@ -112,12 +82,12 @@ TEST_P(RewardScenes, ThePiecesGoHomeAndTheToysLeadBackToTheMapWithThreeStars) {
   stage.Shot(Name() + "_intro");
   WaitForPiecesToSettle();
   stage.Shot(Name() + "_pieces");
-  for (int k = 1; k <= kPins; ++k) {
+  for (int k = 1; k <= kPieces; ++k) {
     ASSERT_TRUE(player.CanTouch(Pin(k))) << Pin(k) << " is out of reach";
   }
 
-  for (int k = 1; k <= kPins; ++k) DragHome(k);
-  for (int k = 1; k <= kPins; ++k) {
+  for (int k = 1; k <= kPieces; ++k) DragHome(k);
+  for (int k = 1; k <= kPieces; ++k) {
     EXPECT_THAT(Vec2(Named(Pin(k))->Position()), IsNear(Vec2(Named(Slot(k))->Position()), kSlotTolerance))
         << Pin(k);
   }
@@ -146,7 +116,7 @@ class OneRewardScene : public PlayTest {
     stage.Load(scene);
     stage.Step();
     stage.WaitUntil([] {
-      const ObjectRef last = Named(Pin(kPins));
+      const ObjectRef last = Named(Pin(kPieces));
       return last->IsActive() && last->Get<RigidBody>()->gravityScale == 0;
     });
     stage.Wait(1);
