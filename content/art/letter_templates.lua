@@ -67,6 +67,7 @@ local CLASSES = {
   { name = "GameBiShunControl_s", kind = "S" },
   { name = "GameBiShunControl_o", kind = "O" },
   { name = "GameBiShunControl_u", kind = "U" },
+  { name = "GameBiShunControl_x", kind = "X" },
 }
 local WRITTEN, ADVANCED, LONGEST_STEP = 0.75, 0.2, 0.4
 
@@ -368,11 +369,15 @@ function templates.derive(letter, strokeNumber, segments)
       options[k], lines[k] = chooseFills(segment, k == 1 and 0 or ADVANCED)
     end
   end
+  -- The class that follows the stroke best; of equals, the one named after the letter.
+  local own = "GameBiShunControl_" .. letter:lower()
   local chosen, worst
   for _, class in ipairs(CLASSES) do
     local score = 0
     for k = 1, #segments do score = math.max(score, options[k][class.name].score) end
-    if not worst or score < worst - 1e-9 then chosen, worst = class.name, score end
+    local better = not worst or score < worst - 1e-9
+    local asGood = worst and math.abs(score - worst) <= 1e-9 and score < math.huge
+    if better or (asGood and class.name == own) then chosen, worst = class.name, score end
   end
   local fills = {}
   for k, segment in ipairs(segments) do
