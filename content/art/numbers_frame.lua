@@ -26,6 +26,7 @@ local scene = require "lib.scene"
 local scenery = require "art.scenery"
 local sound = require "lib.sound"
 local svg = require "lib.svg"
+local track = require "art.digit_track"
 local ui = require "lib.ui"
 
 local object, c = scene.object, scene.components
@@ -35,6 +36,7 @@ local frame = {
   SCREEN_UNITS = 16.64, -- How far the background scrolls to the cards.
   DIGIT_START = { -10, -2.33, 1 }, -- Off the screen; it walks to (-3.41, -2.33).
   order = { backdrop = -10, game = 0, digit = 6, teaching = 7, numbers = 9 },
+  TEACHING_SCALE = 0.8,
 }
 
 ---- Pictures
@@ -164,31 +166,15 @@ function frame.digit(n)
   }
 end
 
--- The digit's numeral, pale and dashed, fills itself in stroke by stroke. `strokes` lists the segments in
--- the order of writing, as { name, sprite, fill } where fill holds the image's fill settings; left out, the
--- numeral fills as one stroke from its top.
-function frame.teaching(n, strokes, at)
-  local outline = digits.outline(n)
-  local size = picture.size(outline)
-  if not strokes then
-    local solid = picture.draw("Sprites/numbers/numeral_" .. n, {
-      size = size, origin = { size[1] / 2, size[2] - 4 },
-      svg.group { at = { 0, -140 }, lettering.shape(tostring(n), 230) },
-    })
-    strokes = { { "stroke1", solid, { fillMethod = "Vertical", fillOrigin = 1 } } }
-  end
-  local segments = {}
-  for i, stroke in ipairs(strokes) do
-    local fill = stroke[3] or {}
-    segments[i] = ui.image(stroke[1]) {
-      sprite = stroke[2], pin = "stretch", fillAmount = 0,
-      fillMethod = fill.fillMethod, fillOrigin = fill.fillOrigin, fillClockwise = fill.fillClockwise,
-      c.WritePath { fillMethod = "Linear" },
-    }
-  end
+-- The digit fills itself in stroke by stroke, as the child will write it: its road, pale, with the pieces of
+-- its strokes on it in the digit's own colour. `at` is the figure's place on the screen.
+function frame.teaching(n, at)
+  local hue = lettering.hue(tostring(n))
+  local figure = track.teaching(n, { ink = palette[hue], sheen = light[hue] })
   return ui.canvas "TeachCanvas" {
     sortingOrder = frame.order.teaching,
-    ui.image "teaching" { sprite = outline, position = at or { 60, 40 }, scale = { 1.4, 1.4, 1 }, segments },
+    ui.image "teaching" { sprite = figure.sprite, size = figure.size, position = at or { 60, 20 },
+      scale = { frame.TEACHING_SCALE, frame.TEACHING_SCALE, 1 }, figure.segments },
   }
 end
 

@@ -94,15 +94,6 @@ TEST(PathRules, AReachSquareTakesItsLowerAndLeftEdgesOnly) {
   EXPECT_FALSE(InReach(centre, size, {1.49f, 3}));
 }
 
-TEST(PathRules, APartThatContinuesAStrokeLeadsBackToItsFirst) {
-  const StrokeRuns runs{{2, 1, 2, 1}};  // Digit 4: two strokes, twice.
-  const int firsts[] = {0, 0, 2, 3, 3, 5, 6};
-  for (int part = 0; part < 7; ++part) {
-    EXPECT_EQ(runs.FirstOf(part), firsts[part]) << part;
-    EXPECT_EQ(runs.Continues(part), part == 1 || part == 4) << part;
-  }
-}
-
 // ---- A segment on the stage
 
 class Segment : public PlayTest {

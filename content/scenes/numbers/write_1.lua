@@ -15,12 +15,14 @@ local scenery = require "art.scenery"
 local sound = require "lib.sound"
 local svg = require "lib.svg"
 local figure = require "lib.figure"
+local track = require "art.digit_track"
 
 local object, c = scene.object, scene.components
 local light, dark, white = palette.light, palette.dark, palette.white
 
--- The stroke on the cake's front, in world units: from its top to its bottom at x = 0.
-local STROKE_TOP, STROKE_BOTTOM, STROKE_WIDTH = 1.7, -1.3, 0.74
+-- The stroke on the cake's front, in world units: the digit's own, from its top to its bottom at x = 0.
+local STROKE = { stroke = 1 }
+local STROKE_TOP, STROKE_BOTTOM, STROKE_WIDTH = track.point(1, STROKE, 0)[2], track.point(1, STROKE, 1)[2], 0.74
 local STROKE_MIDDLE, STROKE_LENGTH = (STROKE_TOP + STROKE_BOTTOM) / 2, STROKE_TOP - STROKE_BOTTOM
 local CAKE_TOP = 1.95
 local BAG_HOME = { 0, 2.51, 1 }

@@ -38,10 +38,6 @@ constexpr std::string_view kBag = "cream";
 constexpr std::string_view kEnd = "end";
 }  // namespace name
 
-std::string_view NameOf(const ObjectRef& object) {
-  return object ? std::string_view(object->name) : std::string_view();
-}
-
 }  // namespace
 
 // ---- A cream dot

@@ -302,4 +302,16 @@ ObjectRef BaseNumManager::TouchedObject(std::string_view layer) {
   return collider ? collider->Object() : nullptr;
 }
 
+std::string_view BaseNumManager::NameOf(const ObjectRef& object) {
+  return object ? std::string_view(object->name) : std::string_view();
+}
+
+Ref<Collider> BaseNumManager::ColliderOf(const ObjectRef& object) {
+  return object ? object->Get<Collider>() : nullptr;
+}
+
+void BaseNumManager::Switch(const Ref<Collider>& collider, bool on) {
+  if (collider) collider->SetEnabled(on);
+}
+
 }  // namespace starpath

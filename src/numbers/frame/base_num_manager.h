@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/picture.h"
 #include "engine/skeleton/armature.h"
 #include "engine/ui/image.h"
@@ -70,6 +71,14 @@ class BaseNumManager : public Component {
   virtual void CompleteLevel();
 
   int StudyNum() const { return studyNum; }
+
+  // Small tools for what a scene may or may not hold.
+  // The object's name; nothing for none.
+  static std::string_view NameOf(const ObjectRef& object);
+  // The collider of an object, if it is there and has one.
+  static Ref<Collider> ColliderOf(const ObjectRef& object);
+  static void Switch(const Ref<Collider>& collider, bool on);
+  static void SwitchCollider(const ObjectRef& object, bool on) { Switch(ColliderOf(object), on); }
 
  protected:
   // ---- What the games share.

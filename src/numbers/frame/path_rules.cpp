@@ -65,13 +65,4 @@ bool InReach(Vec2 centre, Vec2 size, Vec2 point) {
   return point.x >= low.x && point.x < high.x && point.y >= low.y && point.y < high.y;
 }
 
-int StrokeRuns::FirstOf(int part) const {
-  int first = 0;
-  for (const int length : lengths) {
-    if (part < first + length) return first;
-    first += length;
-  }
-  return part;
-}
-
 }  // namespace starpath

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/base/math.h"
 
 namespace starpath {
@@ -35,16 +33,5 @@ float LinearShare(const LinearSegment& segment, Vec2 touch);
 
 // A reach square: centred on `centre`, its left and lower edges inside, its right and upper edges outside.
 bool InReach(Vec2 centre, Vec2 size, Vec2 point);
-
-// The parts that a digit's strokes are traced in, stroke after stroke: { 2, 1 } is one stroke of parts 0
-// and 1, then part 2 alone. A part that continues a stroke takes the part before it down with it when it
-// is undone, so that the stroke begins again at its start.
-struct StrokeRuns {
-  std::vector<int> lengths;
-
-  // The first part of the stroke that `part` belongs to; parts beyond the last stroke stand alone.
-  int FirstOf(int part) const;
-  bool Continues(int part) const { return FirstOf(part) < part; }
-};
 
 }  // namespace starpath
