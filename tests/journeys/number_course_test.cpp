@@ -1,11 +1,14 @@
-// The course of digit 1, from its box on the map back to the map, by touches alone.
+// The course of each digit, from its box on the map back to the map, by touches alone.
 #include "core/app/write_loading.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "net/stores/progress_service.h"
-#include "numbers/digit1/num1_manager.h"
+#include "numbers/frame/base_num_manager.h"
 #include "startup/consent/privacy.h"
 #include "startup/splash/startup.h"
+#include "support/digit_play.h"
 #include "support/local_server.h"
 #include "support/number_rewards.h"
 #include "support/player.h"
@@ -13,18 +16,15 @@
 namespace starpath {
 namespace {
 
-constexpr int kDigitOneLevel = 2;
-// The stroke on the cake runs down x = 0 between these heights, in world units; the piping ends below it.
-constexpr float kTop = 1.7f, kBottom = -1.3f, kEnd = -1.6f;
-
 struct Visit {
+  int digit;
   Vec2 screen;
   unsigned seed;       // Of the draw that chooses the reward scene.
-  const char* reward;  // The scene that this seed chooses.
+  const char* reward;  // The scene that this seed chooses, when the visit is there to see it.
 };
 
 void PrintTo(const Visit& visit, std::ostream* out) {
-  *out << visit.screen.x << "x" << visit.screen.y << " " << visit.reward;
+  *out << visit.digit << " " << visit.screen.x << "x" << visit.screen.y << " " << visit.seed;
 }
 
 class NumberCourse : public ::testing::TestWithParam<Visit> {
@@ -42,43 +42,47 @@ class NumberCourse : public ::testing::TestWithParam<Visit> {
     stage.Wait(1);
   }
 
+  // The course opens a, 1, b, 2 ...: a digit's box is every second one.
+  static int Level() { return 2 * GetParam().digit; }
+
+  // Drags the map along until the digit's box can be touched.
+  void OpenTheBox() {
+    constexpr int kMostSwipes = 40;
+    const std::string box = fmt::format("levelItem{}", Level());
+    const Vec2 middle = Screen::Size() * 0.5f;
+    for (int swipe = 0; swipe < kMostSwipes && !player.CanTouch(box); ++swipe) {
+      player.Drag(middle + Vec2(160, 0), middle - Vec2(160, 0),
+                  0.8f);  // Slowly, so that it does not fly past.
+      stage.Wait(1);
+    }
+    player.Tap(box);
+  }
+
   // The digit walks along its path; once it has been introduced, a tap stops it and it takes its place.
   void WalkIn() {
     player.WaitForScene("Write_Learn");
     stage.Wait(6.5f);
-    player.Tap("ani_num_1");
-    player.WaitForScene("Write_1");
+    player.Tap(fmt::format("ani_num_{}", GetParam().digit));
+    player.WaitForScene(fmt::format("Write_{}", GetParam().digit));
   }
 
-  static Num1Manager& Game() { return Named<Num1Manager>("manager"); }
-  static Vec2 At(float y) { return Camera::Main()->ToScreen({0, y, 0}); }
-
-  void TraceAndPipe() {
-    stage.WaitUntil([] { return !Game().isTeaching; }, 30);
-    player.Press(At(kTop + 0.1f));
-    player.MoveTo(At(kBottom - 0.1f), 1.2f);
-    stage.WaitUntil([] { return Game().playStatus == Num1Manager::PlayStatus::CompleteDraw; });
-    player.Lift();
-    stage.Wait(0.5f);
-    player.Press(Camera::Main()->ToScreen(Named("cream")->Position() + Vec3(0, 0.3f, 0)));
-    player.MoveTo(At(kBottom), 1.8f);
-    player.MoveTo(At(kEnd), 0.3f);
-    player.Lift();
-  }
-
-  // The card in the card area, and then the slice of cake that it reveals, which the digit eats.
-  void CountTheCard() {
-    stage.WaitUntil([] { return !SceneObject::Find("area1"); }, 20);
-    stage.Wait(1.5f);
+  void Play() {
+    stage.WaitUntil([] { return !Named<BaseNumManager>("manager").isTeaching; }, 40);
+    PlayDigitGame(GetParam().digit, player, stage);
     Random::Seed(GetParam().seed);
-    player.Tap(Camera::Main()->ToScreen(Named("area2/item1")->Position()));
+    CountTheCards(player, stage);
   }
 
   void Reward() {
-    player.WaitForScene(GetParam().reward);
+    constexpr float kWalkOff = 20;
+    stage.WaitUntil(
+        [] { return Scenes::ActiveName() == "Write_Ping" || Scenes::ActiveName() == "Write_Ping1"; },
+        kWalkOff);
+    const std::string reward = Scenes::ActiveName();
+    if (GetParam().reward) EXPECT_EQ(reward, GetParam().reward);
     number_rewards::WaitForPiecesToSettle(stage);
     for (int k = 1; k <= number_rewards::kPieces; ++k) number_rewards::PutHome(player, stage, k);
-    number_rewards::TapToysUntilTheSceneLeaves(player, stage, GetParam().reward);
+    number_rewards::TapToysUntilTheSceneLeaves(player, stage, reward);
   }
 
   LocalServer server;
@@ -86,26 +90,34 @@ class NumberCourse : public ::testing::TestWithParam<Visit> {
   Player player{stage};
 };
 
-TEST_P(NumberCourse, FromTheBoxOfDigitOneBackToTheMapWithThreeStars) {
+TEST_P(NumberCourse, FromTheBoxOfTheDigitBackToTheMapWithThreeStars) {
   EnterTheMap();
-  player.Tap(fmt::format("levelItem{}", kDigitOneLevel));
+  OpenTheBox();
   WalkIn();
-  TraceAndPipe();
-  CountTheCard();
+  Play();
   Reward();
   player.WaitForScene("Main");
-  const auto progress = ProgressService::getInstance().GetProgress(kDigitOneLevel);
+  const auto progress = ProgressService::getInstance().GetProgress(Level());
   ASSERT_TRUE(progress);
   EXPECT_EQ(progress->Star, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, NumberCourse,
-    ::testing::Values(Visit{{1664, 768}, 3, "Write_Ping"}, Visit{{1664, 768}, 1, "Write_Ping1"},
-                      Visit{{1024, 768}, 3, "Write_Ping"}, Visit{{1024, 768}, 1, "Write_Ping1"}),
-    [](const auto& info) {
-      return fmt::format("{}x{}_{}", info.param.screen.x, info.param.screen.y, info.param.reward);
-    });
+// Each digit on a wide and on a 4:3 screen; digit 1 through each of the reward scenes on both.
+std::vector<Visit> Visits() {
+  std::vector<Visit> visits;
+  for (const Vec2& screen : {Vec2(1664, 768), Vec2(1024, 768)}) {
+    visits.push_back({1, screen, 3, "Write_Ping"});
+    visits.push_back({1, screen, 1, "Write_Ping1"});
+    for (int digit = 2; digit <= 10; ++digit)
+      visits.push_back({digit, screen, static_cast<unsigned>(digit), nullptr});
+  }
+  return visits;
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, NumberCourse, ::testing::ValuesIn(Visits()), [](const auto& info) {
+  return fmt::format("{}_{}x{}_{}", info.param.digit, info.param.screen.x, info.param.screen.y,
+                     info.param.seed);
+});
 
 }  // namespace
 }  // namespace starpath
