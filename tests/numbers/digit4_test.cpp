@@ -86,9 +86,9 @@ TEST_F(Digit4, TheDigitWritesItselfThenTheSledRunWaitsForTheFinger) {
 
 TEST_F(Digit4, TheSnowRunsBackWhenTheFingerLiftsOrStraysAndTheStrokeCanBeFinished) {
   WaitForPlay();
-  // The upright is not the stroke in hand: beginning there lays nothing.
+  // The upright is not the stroke in hand: a press on it lays nothing.
   digit_tracer::Follow(player, stage, kDigit,
-                       {.stroke = kUpright, .from = 0.05f, .seconds = 1, .lift = false});
+                       {.stroke = kUpright, .from = 0.5f, .seconds = 1, .lift = false});
   EXPECT_FALSE(Game().isTouched);
   EXPECT_EQ(Part(2).Shown(), 0);
   player.Lift();

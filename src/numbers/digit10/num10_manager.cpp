@@ -27,6 +27,7 @@ STARPATH_REGISTER(Num10Manager);
 
 void Num10Manager::Describe(Class<Num10Manager>& c) {
   using Self = Num10Manager;
+  c.Field("moveItem", &Self::moveItem);
   c.Operation("OnTweenComplete", &Self::OnTweenComplete);
   c.Operation("Play", &Self::Play).Operation("CompleteWrite", &Self::CompleteWrite);
 }

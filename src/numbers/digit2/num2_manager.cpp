@@ -85,8 +85,14 @@ STARPATH_REGISTER(Num2Manager);
 void Num2Manager::Describe(Class<Num2Manager>& c) {
   using Self = Num2Manager;
   c.Field("stepIndex", &Self::stepIndex).Field("movePathIndex", &Self::movePathIndex);
-  c.Field("nodeIndex", &Self::nodeIndex).Field("writeIndex", &Self::writeIndex);
-  c.Field("isTouched", &Self::isTouched).Field("reseting", &Self::reseting);
+  c.Field("triggerIndex", &Self::triggerIndex).Field("nodeIndex", &Self::nodeIndex);
+  c.Field("pathNodes", &Self::pathNodes).Field("itemList", &Self::itemList);
+  c.Field("partList", &Self::partList)
+      .Field("writeIndex", &Self::writeIndex)
+      .Field("writePath", &Self::writePath);
+  c.Field("isTouched", &Self::isTouched)
+      .Field("reseting", &Self::reseting)
+      .Field("isGuideing", &Self::isGuideing);
   c.Field("showLocomotives", &Self::showLocomotives);
   c.Operation("OnTweenComplete", &Self::OnTweenComplete);
   c.Operation("Guide", &Self::Guide).Operation("StopGuide", &Self::StopGuide);

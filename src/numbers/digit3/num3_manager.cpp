@@ -16,12 +16,10 @@ constexpr const char* kGrow = "2";
 constexpr const char* kBloom = "4";
 }  // namespace anim
 
-// Whether the finger is on the digit: on any of the areas where it may trace.
+// Whether the finger is on the digit: the topmost collider under it is one of the areas where it may trace.
 bool OnTraceArea(Vec3 touch) {
-  for (const Ref<Collider>& collider : Physics::CollidersAt(Vec2(touch))) {
-    if (collider->Object()->name == kTraceArea) return true;
-  }
-  return false;
+  const Ref<Collider> collider = Physics::ColliderAt(Vec2(touch));
+  return collider && collider->Object()->name == kTraceArea;
 }
 
 }  // namespace
@@ -30,8 +28,16 @@ STARPATH_REGISTER(Num3Manager);
 
 void Num3Manager::Describe(Class<Num3Manager>& c) {
   using Self = Num3Manager;
-  c.Field("writeIndex", &Self::writeIndex).Field("pathIndex", &Self::pathIndex);
-  c.Field("isTouched", &Self::isTouched).Field("reseting", &Self::reseting);
+  c.Field("partList", &Self::partList)
+      .Field("writeIndex", &Self::writeIndex)
+      .Field("writePath", &Self::writePath);
+  c.Field("pathList", &Self::pathList)
+      .Field("pathIndex", &Self::pathIndex)
+      .Field("moveItem", &Self::moveItem);
+  c.Field("flower", &Self::flower).Field("flowerArmature", &Self::flowerArmature);
+  c.Field("isTouched", &Self::isTouched)
+      .Field("reseting", &Self::reseting)
+      .Field("isGuideing", &Self::isGuideing);
   c.Operation("OnTweenComplete", &Self::OnTweenComplete);
   c.Operation("Play", &Self::Play).Operation("Guide", &Self::Guide).Operation("StopGuide", &Self::StopGuide);
   c.Operation("GoOriginal", &Self::GoOriginal).Operation("PlayFlower", &Self::PlayFlower);

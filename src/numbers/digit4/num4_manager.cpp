@@ -32,6 +32,7 @@ STARPATH_REGISTER(Num4Manager);
 
 void Num4Manager::Describe(Class<Num4Manager>& c) {
   using Self = Num4Manager;
+  c.Field("sleigh", &Self::sleigh);
   c.Operation("OnTweenComplete", &Self::OnTweenComplete);
   c.Operation("Play", &Self::Play).Operation("ShowSleigh", &Self::ShowSleigh);
   c.Operation("CompleteWrite", &Self::CompleteWrite);

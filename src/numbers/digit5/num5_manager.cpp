@@ -55,7 +55,9 @@ STARPATH_REGISTER(Num5Wheat);
 
 void Num5Wheat::Describe(Class<Num5Wheat>& c) {
   c.Field("itemStatus", &Num5Wheat::itemStatus).Field("rectSize", &Num5Wheat::rectSize);
-  c.Operation("ResetItemStatus", &Num5Wheat::ResetItemStatus);
+  c.Field("armature", &Num5Wheat::armature);
+  c.Operation("CheckInTouch", &Num5Wheat::CheckInTouch).Operation("ResetItem", &Num5Wheat::ResetItem);
+  c.Operation("CheckItem", &Num5Wheat::CheckItem).Operation("ResetItemStatus", &Num5Wheat::ResetItemStatus);
 }
 
 void Num5Wheat::OnStart() {
@@ -92,13 +94,26 @@ STARPATH_REGISTER(Num5Manager);
 
 void Num5Manager::Describe(Class<Num5Manager>& c) {
   using Self = Num5Manager;
-  c.Field("stepIndex", &Self::stepIndex).Field("strokesNum", &Self::strokesNum);
+  c.Field("stepIndex", &Self::stepIndex).Field("totalStep", &Self::totalStep);
+  c.Field("strokesNum", &Self::strokesNum).Field("totalStrokes", &Self::totalStrokes);
   c.Field("movePathIndex", &Self::movePathIndex).Field("nodeIndex", &Self::nodeIndex);
+  c.Field("pathNodes", &Self::pathNodes).Field("triggerIndex", &Self::triggerIndex);
+  c.Field("rectSize", &Self::rectSize).Field("isGuideing", &Self::isGuideing);
+  c.Field("moveItem", &Self::moveItem).Field("armatureMoveItem", &Self::armatureMoveItem);
+  c.Field("ItemIdleAnimName", &Self::ItemIdleAnimName).Field("ItemMoveAnimName", &Self::ItemMoveAnimName);
   c.Field("scaleZero", &Self::scaleZero)
       .Field("isTouched", &Self::isTouched)
       .Field("reseting", &Self::reseting);
   c.Operation("OnTweenComplete", &Self::OnTweenComplete);
   c.Operation("Guide", &Self::Guide).Operation("StopGuide", &Self::StopGuide);
+  c.Operation("PlayStep", &Self::PlayStep)
+      .Operation("Play", &Self::Play)
+      .Operation("GoOriginal", &Self::GoOriginal);
+  c.Operation("GetTouchContainsPoint", &Self::GetTouchContainsPoint).Operation("MoveItem", &Self::MoveItem);
+  c.Operation("CheckItem", &Self::CheckItem).Operation("ItemTrigger", &Self::ItemTrigger);
+  c.Operation("MovePathComplete", &Self::MovePathComplete);
+  c.Operation(
+      "ResetItem", +[](Self& self) { self.Start(self.ResetItem()); });
 }
 
 void Num5Manager::OnStart() {

@@ -58,6 +58,7 @@ STARPATH_REGISTER(Num6Light);
 
 void Num6Light::Describe(Class<Num6Light>& c) {
   c.Field("IsGoOriginal", &Num6Light::IsGoOriginal).Field("showType", &Num6Light::showType);
+  c.Field("armatureLight", &Num6Light::armatureLight);
   c.Operation("ResetItem", &Num6Light::ResetItem);
 }
 
@@ -110,8 +111,18 @@ void Num6Manager::Describe(Class<Num6Manager>& c) {
   c.Field("lightAnimName", &Self::lightAnimName).Field("strokes3Enable", &Self::strokes3Enable);
   c.Field("isEnd", &Self::isEnd).Field("movePathIndex", &Self::movePathIndex);
   c.Field("isTouched", &Self::isTouched).Field("reseting", &Self::reseting);
+  c.Field("lightList", &Self::lightList).Field("pathNodes", &Self::pathNodes);
+  c.Field("triggerIndex", &Self::triggerIndex).Field("isGuideing", &Self::isGuideing);
+  c.Field("strokes1Collider", &Self::strokes1Collider).Field("strokes2Collider", &Self::strokes2Collider);
+  c.Field("strokes3Collider", &Self::strokes3Collider).Field("colliderEnd", &Self::colliderEnd);
   c.Operation("OnTweenComplete", &Self::OnTweenComplete);
   c.Operation("Guide", &Self::Guide).Operation("StopGuide", &Self::StopGuide);
+  c.Operation("Play", &Self::Play)
+      .Operation("ResetValue", &Self::ResetValue)
+      .Operation("GoOriginal", &Self::GoOriginal);
+  c.Operation("EndTrigger", &Self::EndTrigger).Operation("ItemTrigger", &Self::ItemTrigger);
+  c.Operation("ShowEndLight", &Self::ShowEndLight).Operation("HideEndLight", &Self::HideEndLight);
+  c.Operation("CompleteWrite", &Self::CompleteWrite).Operation("MovePathComplete", &Self::MovePathComplete);
 }
 
 void Num6Manager::OnStart() {

@@ -97,7 +97,14 @@ void Num7Grape::OnTweenComplete(const std::string& text) {
 STARPATH_REGISTER(Num7Manager);
 
 void Num7Manager::Describe(Class<Num7Manager>& c) {
-  c.Operation("PlayStep", &Num7Manager::PlayStep).Operation("ShowHand", &Num7Manager::ShowHand);
+  using Self = Num7Manager;
+  c.Field("leafs", &Self::leafs).Field("hand", &Self::hand);
+  c.Field("itemList", &Self::itemList).Field("pathNodes", &Self::pathNodes);
+  c.Operation("PlayStep", &Self::PlayStep).Operation("ShowHand", &Self::ShowHand);
+  c.Operation("CheckItem", &Self::CheckItem).Operation("ItemTrigger", &Self::ItemTrigger);
+  c.Operation("GoOriginal", &Self::GoOriginal);
+  c.Operation(
+      "ResetItem", +[](Self& self) { self.Start(self.ResetItem()); });
 }
 
 void Num7Manager::OnStart() {

@@ -84,8 +84,21 @@ STARPATH_REGISTER(Num8Manager);
 void Num8Manager::Describe(Class<Num8Manager>& c) {
   using Self = Num8Manager;
   c.Field("curColliderName", &Self::curColliderName).Field("nextColliderName", &Self::nextColliderName);
-  c.Field("nodeIndex", &Self::nodeIndex);
+  c.Field("nodeIndex", &Self::nodeIndex)
+      .Field("pathNodes", &Self::pathNodes)
+      .Field("itemList", &Self::itemList);
+  c.Field("start", &Self::start).Field("end", &Self::end);
+  c.Field("strokes1", &Self::strokes1).Field("strokes2", &Self::strokes2);
+  c.Field("strokes3", &Self::strokes3).Field("strokes4", &Self::strokes4);
+  c.Field("clouds", &Self::clouds)
+      .Field("stars", &Self::stars)
+      .Field("hand", &Self::hand)
+      .Field("ship", &Self::ship);
   c.Operation("ChangeCollider", &Self::ChangeCollider).Operation("ItemTrigger", &Self::ItemTrigger);
+  c.Operation("PlayStep", &Self::PlayStep).Operation("ResetCollider", &Self::ResetCollider);
+  c.Operation("GoOriginal", &Self::GoOriginal).Operation("CheckItem", &Self::CheckItem);
+  c.Operation(
+      "ResetItem", +[](Self& self) { self.Start(self.ResetItem()); });
 }
 
 void Num8Manager::OnStart() {
@@ -228,15 +241,19 @@ Routine Num8Manager::ResetItem() {
     co_return;
   }
   const bool starsOut = stepIndex == 2;
-  co_await TakeBack(kPutBackGap, [this, starsOut](int index) {
-    if (index >= static_cast<int>(itemList.size()) || !itemList[static_cast<size_t>(index)]) return;
-    const ObjectRef& item = itemList[static_cast<size_t>(index)];
+  for (; triggerIndex >= 0; --triggerIndex) {
+    const size_t index = static_cast<size_t>(triggerIndex);
+    const ObjectRef item = index < itemList.size() ? itemList[index] : nullptr;
     if (starsOut) {
-      if (const Ref<Num8Star> star = item->Get<Num8Star>()) star->ResetItem();
-    } else if (const Ref<Num8Cloud> cloud = item->Get<Num8Cloud>()) {
+      // Among the stars, something that is not one is passed over at once.
+      const Ref<Num8Star> star = item ? item->Get<Num8Star>() : nullptr;
+      if (!star) continue;
+      star->ResetItem();
+    } else if (const Ref<Num8Cloud> cloud = item ? item->Get<Num8Cloud>() : nullptr) {
       cloud->ResetItem();
     }
-  });
+    co_await Seconds(kPutBackGap);
+  }
   nodeIndex = 0;
   reseting = false;
   triggerIndex = -1;

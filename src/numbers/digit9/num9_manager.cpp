@@ -88,8 +88,16 @@ STARPATH_REGISTER(Num9Manager);
 
 void Num9Manager::Describe(Class<Num9Manager>& c) {
   using Self = Num9Manager;
-  c.Field("collider3Enable", &Self::collider3Enable);
+  c.Field("collider3Enable", &Self::collider3Enable).Field("collider3", &Self::collider3);
+  c.Field("frameTurnip", &Self::frameTurnip).Field("items", &Self::items);
+  c.Field("kettle", &Self::kettle).Field("hand", &Self::hand).Field("kettleArmature", &Self::kettleArmature);
+  c.Field("turnipList", &Self::turnipList).Field("itemList", &Self::itemList);
+  c.Field("turnipPrefab", &Self::turnipPrefab).Field("pathNodes", &Self::pathNodes);
   c.Operation("ItemTrigger", &Self::ItemTrigger).Operation("ShowHand", &Self::ShowHand);
+  c.Operation("PlayStep", &Self::PlayStep).Operation("GoOriginal", &Self::GoOriginal);
+  c.Operation("CheckItem", &Self::CheckItem).Operation("ResetValue", &Self::ResetValue);
+  c.Operation(
+      "ResetItem", +[](Self& self) { self.Start(self.ResetItem()); });
 }
 
 void Num9Manager::OnStart() {

@@ -74,7 +74,17 @@ void BaseNumManager::Describe(Class<BaseNumManager>& c) {
   c.Field("bg", &Self::bg).Field("num", &Self::num).Field("armatureNum", &Self::armatureNum);
   c.Field("isTeaching", &Self::isTeaching).Field("playNextArea", &Self::playNextArea);
   c.Field("audioEffects", &Self::audioEffects).Field("audioDub", &Self::audioDub).Field("_pic", &Self::_pic);
-  c.Operation("ReturnMain", &Self::ReturnMain);
+  c.Operation("BaseStart", &Self::BaseStart).Operation("TweenComplete", &Self::TweenComplete);
+  c.Operation(
+      "PlayNextArea", +[](Self& self) { self.Start(self.PlayNextArea()); });
+  c.Operation("PlayAudioEffect",
+              static_cast<void (Self::*)(const std::string&, bool)>(&Self::PlayAudioEffect))
+      .Operation("PlayAudioDub", &Self::PlayAudioDub);
+  c.Operation("BeginPlay", &Self::BeginPlay).Operation("PlayNextAreaExtra", &Self::PlayNextAreaExtra);
+  c.Operation("completeMoveBg", &Self::completeMoveBg)
+      .Operation("ActionItemComplete", &Self::ActionItemComplete);
+  c.Operation("ActionCompleteCard", &Self::ActionCompleteCard).Operation("MoveNumToEnd", &Self::MoveNumToEnd);
+  c.Operation("CompleteLevel", &Self::CompleteLevel).Operation("ReturnMain", &Self::ReturnMain);
 }
 
 void BaseNumManager::OnCreate() {

@@ -48,7 +48,11 @@ void DragGame::Describe(Class<DragGame>& c) {
   using Self = DragGame;
   c.Field("isTouched", &Self::isTouched).Field("reseting", &Self::reseting).Field("isEnd", &Self::isEnd);
   c.Field("stepIndex", &Self::stepIndex).Field("totalStep", &Self::totalStep);
-  c.Field("movePathIndex", &Self::movePathIndex);
+  c.Field("movePathIndex", &Self::movePathIndex).Field("triggerIndex", &Self::triggerIndex);
+  c.Field("isGuideing", &Self::isGuideing);
+  c.Field("movePath1", &Self::movePath1)
+      .Field("movePath2", &Self::movePath2)
+      .Field("movePath3", &Self::movePath3);
   c.Operation("OnTweenComplete", &Self::OnTweenComplete)
       .Operation("MovePathComplete", &Self::MovePathComplete);
   c.Operation("Guide", &Self::Guide).Operation("StopGuide", &Self::StopGuide);

@@ -24,9 +24,14 @@ STARPATH_REGISTER(TwoPassGame);
 
 void TwoPassGame::Describe(Class<TwoPassGame>& c) {
   using Self = TwoPassGame;
-  c.Field("writeIndex", &Self::writeIndex).Field("pathIndex", &Self::pathIndex);
+  c.Field("partList", &Self::partList)
+      .Field("writeIndex", &Self::writeIndex)
+      .Field("writePath", &Self::writePath);
   c.Field("startName", &Self::startName).Field("strokesName", &Self::strokesName);
-  c.Field("isTouched", &Self::isTouched).Field("reseting", &Self::reseting);
+  c.Field("pathList", &Self::pathList).Field("pathIndex", &Self::pathIndex);
+  c.Field("isTouched", &Self::isTouched)
+      .Field("reseting", &Self::reseting)
+      .Field("isGuideing", &Self::isGuideing);
   c.Operation("Guide", &Self::Guide).Operation("StopGuide", &Self::StopGuide);
   c.Operation("GoOriginal", &Self::GoOriginal);
 }
