@@ -6,6 +6,7 @@
 #include "bake/faults.h"
 #include "bake/picture/picture.h"
 #include "bake/sound/sound.h"
+#include "bake/video/video.h"
 #include "engine/base/crypto.h"
 
 namespace starpath::bake {
@@ -21,6 +22,9 @@ const Maker* FindMaker(const Recipe& recipe) {
   static const std::map<std::string, Maker> makers = {
       {"picture", {PICTURE_MAKER_STAMP, MakePicture}},
       {"sound", {SOUND_MAKER_STAMP, MakeSound}},
+      // A video is made of pictures and sounds, so it is made again when their makers change.
+      {"video", {VIDEO_MAKER_STAMP PICTURE_MAKER_STAMP SOUND_MAKER_STAMP, MakeVideo}},
+      {"video-timing", {VIDEO_MAKER_STAMP SOUND_MAKER_STAMP, MakeVideoTiming}},
   };
   const auto found = makers.find(recipe.kind);
   return found == makers.end() ? nullptr : &found->second;
