@@ -7,6 +7,7 @@
 #include "menu/router/english_helper.h"
 #include "net/stores/level_service.h"
 #include "net/stores/module_progress_service.h"
+#include "startup/catalogue/level_res_service.h"
 #include "startup/loading/loading_manager.h"
 #include "support/stage.h"
 
@@ -143,6 +144,36 @@ TEST(ScaleTexture, SamplesTheSourceSmoothlyAtTheTargetsCornersOfTexels) {
   EXPECT_EQ(to->Texels().At(1, 0), (Texel{120, 0, 0, 255}));
   EXPECT_EQ(to->Texels().At(0, 1), (Texel{0, 120, 0, 255}));
   EXPECT_EQ(to->Texels().At(1, 1), (Texel{120, 120, 0, 255}));
+}
+
+}  // namespace
+namespace {
+
+// A file of the built-in level stands for its films, which the start-up puts among the saved packs.
+TEST(BuiltInFilms, AreCopiedAmongThePacksWhenMissingOrDifferentAndLeftWhenTheSame) {
+  Stage stage;
+  const LevelResService& packs = LevelResService::getInstance();
+  const fs::path source = fs::path(packs.GetItemPath(LevelResService::kBuiltInLevel)) / "Game/dll/Level.dll";
+  const fs::path copy =
+      fs::path(packs.GetRealItemPath(LevelResService::kBuiltInLevel)) / "Game/dll/Level.dll";
+  ASSERT_TRUE(fs::exists(source));
+  ASSERT_FALSE(fs::exists(copy));
+
+  EnglishHelper::CopyDirIntoDestDirectory("dll/Level.dll", "Game", /*overwrite=*/false);
+  EXPECT_EQ(ReadFile(copy), ReadFile(source));
+
+  WriteFile(copy, "damaged");
+  EnglishHelper::CopyDirIntoDestDirectory("dll/Level.dll", "Game", /*overwrite=*/false);
+  EXPECT_EQ(ReadFile(copy), "damaged");  // Kept, unless asked to overwrite.
+  EnglishHelper::CopyDirIntoDestDirectory("dll/Level.dll", "Game", /*overwrite=*/true);
+  EXPECT_EQ(ReadFile(copy), ReadFile(source));
+
+  const auto written = fs::last_write_time(copy);
+  EnglishHelper::CopyDirIntoDestDirectory("dll/Level.dll", "Game", /*overwrite=*/true);
+  EXPECT_EQ(fs::last_write_time(copy), written);  // The same file is not written again.
+
+  EnglishHelper::CopyDirIntoDestDirectory("nothing.mp4", "Sing", /*overwrite=*/true);
+  EXPECT_FALSE(fs::exists(copy.parent_path().parent_path().parent_path() / "Sing/nothing.mp4"));
 }
 
 }  // namespace

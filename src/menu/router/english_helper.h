@@ -114,9 +114,10 @@ struct EnglishHelper {
 
   // Has the host ask for the device permissions that the app needs.
   static void ApplyPermission();
-  // Built-in files are read where they lie, so there is nothing to copy.
-  static void CopyDirIntoDestDirectory(const std::string& /*sourceFileName*/,
-                                       const std::string& /*muduleName*/, bool /*overwrite*/) {}
+  // The built-in level's films are played from its folder among the saved packs, as every level's are: puts
+  // a copy of one there when it is missing, or, with `overwrite`, when it differs from the built-in one.
+  static void CopyDirIntoDestDirectory(const std::string& sourceFileName, const std::string& muduleName,
+                                       bool overwrite);
 
   static inline TextAction mEvaluationAction;
   static inline TextAction mGetLocalAudio;

@@ -7,6 +7,7 @@
 #include "core/events/messenger.h"
 #include "core/host/host_activity.h"
 #include "core/ui/game_manager.h"
+#include "engine/base/files.h"
 #include "engine/log/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -116,6 +117,32 @@ void EnglishHelper::ShowGuide(int type, int num1, int num2) {
 
 void EnglishHelper::HiddenGuide() {
   GameManager::Instance().HideMathGuide();
+}
+
+namespace {
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  if (fs::file_size(a, error) != fs::file_size(b, error) || error) return false;
+  return ReadFile(a) == ReadFile(b);
+}
+
+}  // namespace
+
+void EnglishHelper::CopyDirIntoDestDirectory(const std::string& sourceFileName, const std::string& muduleName,
+                                             bool overwrite) {
+  const LevelResService& packs = LevelResService::getInstance();
+  const fs::path from =
+      fs::path(packs.GetItemPath(LevelResService::kBuiltInLevel)) / muduleName / sourceFileName;
+  const fs::path to =
+      fs::path(packs.GetRealItemPath(LevelResService::kBuiltInLevel)) / muduleName / sourceFileName;
+  std::error_code error;
+  if (!fs::exists(from, error))
+    return Log::Warning("There is no built-in {} to put among the packs", from.string());
+  if (fs::exists(to, error) && (!overwrite || SameFile(from, to))) return;
+  fs::create_directories(to.parent_path(), error);
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+  if (error) Log::Error("Could not put {} among the packs: {}", to.string(), error.message());
 }
 
 std::string EnglishHelper::GetLearnVideoPath() {
