@@ -6,6 +6,9 @@
 #include <cmath>
 #include <future>
 #include <map>
+#include <mutex>
+#include <semaphore>
+#include <thread>
 
 #include "bake/picture/picture.h"
 #include "bake/sound/sound.h"
@@ -19,6 +22,22 @@ namespace {
 
 // Each encoder has its own threads, and as many videos are made at once as there are cores.
 constexpr int kEncoderThreads = 4;
+
+// Lets a limited number of threads through at once.
+class Turns {
+ public:
+  explicit Turns(unsigned count) : free_(static_cast<std::ptrdiff_t>(count)) {}
+  void lock() { free_.acquire(); }
+  void unlock() { free_.release(); }
+
+ private:
+  std::counting_semaphore<> free_;
+};
+
+Turns& Voices() {
+  static Turns turns(std::max(1u, std::thread::hardware_concurrency()));
+  return turns;
+}
 
 double Seconds(const Pcm& sound) {
   return static_cast<double>(sound.size()) / kSampleRate;
@@ -180,10 +199,14 @@ std::vector<Pcm> MixTracks(const Json& details, const std::vector<Pcm>& sounds, 
 
 Bytes MakeVideo(const Recipe& recipe) {
   const Json& details = recipe.details;
-  // Speech is slow to make, so each sound is made on a thread of its own.
+  // Speech is slow to make, so each sound is made on a thread of its own; but as many videos are made at
+  // once, and a voice takes much memory, so no more voices speak at once than there are cores.
   std::vector<std::future<Pcm>> rendering;
   for (const Json& sound : details.at("timeline").at("sounds")) {
-    rendering.push_back(std::async(std::launch::async, [&sound] { return RenderPiece(sound.at("piece")); }));
+    rendering.push_back(std::async(std::launch::async, [&sound] {
+      const std::lock_guard turn(Voices());
+      return RenderPiece(sound.at("piece"));
+    }));
   }
   std::vector<Pcm> sounds;
   for (std::future<Pcm>& sound : rendering) sounds.push_back(sound.get());
