@@ -41,6 +41,7 @@ using Text = std::string;
     Register<ScriptMessenger<ObjectRef, ObjectRef>>("ObjectObjectMessenger"),
     Register<ScriptMessenger<Text, ObjectRef>>("TextObjectMessenger"),
     Register<ScriptMessenger<Text, Text>>("TextTextMessenger"),
+    Register<ScriptMessenger<Text, Text, Text>>("TextTextTextMessenger"),
 };
 
 }  // namespace
