@@ -164,6 +164,8 @@ local function recognise(level)
       ui.group "quiz" { active = false, position = { 90, 40 }, options },
       ui.iconButton "btnHear" { icon = "sound", position = { 352, -156 }, sound = false },
       ui.image "front" { sprite = cards.meadowFront, pin = "bottom" },
+      -- The letter's lesson and song, a tap away.
+      ui.group "modules" { position = { 230, -270 }, c.ModuleEntries { modules = { "Learn", "Sing" }, step = { 150, 0 }, scale = 0.4 } },
       ui.group "voice" { c.AudioSource {} },
       ui.group "effects" { c.AudioSource {} },
       ui.group "level" {
