@@ -179,12 +179,21 @@ function track.points(n, run, count)
   return out
 end
 
-function track.spaced(n, run, spacing, inset)
+-- With `gap`, a point nearer than that to one kept before it is left out, so that where the way crosses or
+-- closes on itself nothing stands twice.
+function track.spaced(n, run, spacing, inset, gap)
   local l, out = polyline(n, run), {}
   inset = inset or 0
   local length = l.to - l.from - 2 * inset
   local count = math.max(1, math.floor(length / spacing + 0.5))
-  for i = 0, count do out[#out + 1] = (at(l, l.from + inset + length * i / count)) end
+  for i = 0, count do
+    local p = at(l, l.from + inset + length * i / count)
+    local free = true
+    for _, q in ipairs(gap and out or {}) do
+      if distance(p, q) < gap then free = false end
+    end
+    if free then out[#out + 1] = p end
+  end
   return out
 end
 

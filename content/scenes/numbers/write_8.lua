@@ -133,17 +133,7 @@ sound.clip("Audios/num8/ufo", piece.loop(notes.effect {
 
 -- Points along the 8 in the order of writing, none nearer than `gap` to one before it, so that where the
 -- way crosses itself nothing lies twice.
-local function along(spacing, gap)
-  local out = {}
-  for _, p in ipairs(track.spaced(N, STROKE, spacing, 0.15)) do
-    local free = true
-    for _, q in ipairs(out) do
-      if (p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 < gap * gap then free = false end
-    end
-    if free then out[#out + 1] = p end
-  end
-  return out
-end
+local function along(spacing, gap) return track.spaced(N, STROKE, spacing, 0.15, gap) end
 
 local clouds = {}
 for i, p in ipairs(along(0.55, 0.42)) do

@@ -131,17 +131,7 @@ sound.clip("Audios/num9/pickcarrot", piece.loop(notes.effect {
 ---- Along the 9
 
 -- Along the 9 in the order of writing; where the loop closes by its start, one turnip stands for both.
-local function along(spacing, gap)
-  local out = {}
-  for _, p in ipairs(track.spaced(N, STROKE, spacing, 0.2)) do
-    local free = true
-    for _, q in ipairs(out) do
-      if (p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 < gap * gap then free = false end
-    end
-    if free then out[#out + 1] = p end
-  end
-  return out
-end
+local function along(spacing, gap) return track.spaced(N, STROKE, spacing, 0.2, gap) end
 
 local TURNIP_SCALE = 0.7
 local turnips = {}
