@@ -170,12 +170,7 @@ TEST_P(Digit10Screens, TheWholeGameThenTenCardsAndOffToTheReward) {
   EXPECT_EQ(Named("area2")->ChildCount(), kNumber);
   Shot("write10-cards");
   // The first few by hand, to see what they hide; the rest as a child counts them.
-  const CardManager& cards = Named<CardManager>("area2");
-  for (int k = 1; k <= 3; ++k) {
-    stage.WaitUntil([&] { return !cards.IsBusy(); }, 10);
-    player.Tap(Camera::Main()->ToScreen(Named(fmt::format("area2/item{}/card", k))->Position()));
-    stage.WaitUntil([&] { return cards.ClickNum() == k; }, 10);
-  }
+  CountTheCards(player, stage, 3);
   stage.Wait(1.2f);
   Shot("write10-cards-open");
   CountTheCards(player, stage);

@@ -252,12 +252,7 @@ TEST_P(Digit5Screens, TheWholeGameThenFiveCardsAndOffToTheReward) {
   EXPECT_EQ(Named("area2")->ChildCount(), kDigit);
   Shot("write5-cards");
   // All but the last card by hand, to see what they hid; the last one ends the count.
-  const CardManager& cards = Named<CardManager>("area2");
-  for (int k = 1; k < kDigit; ++k) {
-    stage.WaitUntil([&] { return !cards.IsBusy(); }, 10);
-    player.Tap(Camera::Main()->ToScreen(Named(fmt::format("area2/item{}/card", k))->Position()));
-    stage.WaitUntil([&] { return cards.ClickNum() == k; }, 10);
-  }
+  CountTheCards(player, stage, kDigit - 1);
   stage.Wait(1);
   Shot("write5-cards-open");
   CountTheCards(player, stage);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "support/player.h"
 
 namespace starpath {
@@ -20,8 +22,8 @@ void PlayDigit10(Player& player, Stage& stage);
 // The game of the digit `n`, 1 to 10.
 void PlayDigitGame(int n, Player& player, Stage& stage);
 
-// Turns over the cards of the card table one after another, each once the one before has been counted, and
-// waits until the digit walks off.
-void CountTheCards(Player& player, Stage& stage);
+// Turns over the cards of the card table one after another, each once the one before has been counted: at
+// most `most` of those still closed.
+void CountTheCards(Player& player, Stage& stage, int most = std::numeric_limits<int>::max());
 
 }  // namespace starpath
