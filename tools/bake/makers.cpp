@@ -1,5 +1,6 @@
 #include "bake/makers.h"
 
+#include <algorithm>
 #include <map>
 
 #include "bake/documents.h"
@@ -15,16 +16,19 @@ namespace {
 // Makes the assets that are slow to make, and therefore cached. Is called from several threads.
 struct Maker {
   std::string_view stamp;  // Changes with the maker's code.
-  Bytes (*make)(const Recipe&);
+  Bytes (*make)(const Recipe&, SoundLengths&);
+  // Makers of a lower turn start first: the slowest, and those that others learn from.
+  int turn = 1;
 };
 
 const Maker* FindMaker(const Recipe& recipe) {
   static const std::map<std::string, Maker> makers = {
-      {"picture", {PICTURE_MAKER_STAMP, MakePicture}},
-      {"sound", {SOUND_MAKER_STAMP, MakeSound}},
+      {"picture",
+       {PICTURE_MAKER_STAMP, [](const Recipe& recipe, SoundLengths&) { return MakePicture(recipe); }}},
+      {"sound", {SOUND_MAKER_STAMP, [](const Recipe& recipe, SoundLengths&) { return MakeSound(recipe); }}},
       // A video is made of pictures and sounds, so it is made again when their makers change.
-      {"video", {VIDEO_MAKER_STAMP PICTURE_MAKER_STAMP SOUND_MAKER_STAMP, MakeVideo}},
-      {"video-timing", {VIDEO_MAKER_STAMP SOUND_MAKER_STAMP, MakeVideoTiming}},
+      {"video", {VIDEO_MAKER_STAMP PICTURE_MAKER_STAMP SOUND_MAKER_STAMP, MakeVideo, 0}},
+      {"video-timing", {VIDEO_MAKER_STAMP SOUND_MAKER_STAMP, MakeVideoTiming, 2}},
   };
   const auto found = makers.find(recipe.kind);
   return found == makers.end() ? nullptr : &found->second;
@@ -55,12 +59,14 @@ int FillCache(std::vector<Recipe>& recipes, const BakeOptions& options) {
     const fs::path file = CacheFile(options.cache, recipe);
     if (FindMaker(recipe) && seen.insert(file).second && !fs::exists(file)) missing.push_back(&recipe);
   }
+  std::ranges::stable_sort(missing, {}, [](const Recipe* recipe) { return FindMaker(*recipe)->turn; });
 
+  SoundLengths lengths(options.cache / "lengths", SOUND_MAKER_STAMP);
   std::mutex progress;
   int made = 0;
   ForEachInParallel(missing, [&](size_t i) {
     const Recipe& recipe = *missing[i];
-    ReplaceFile(CacheFile(options.cache, recipe), FindMaker(recipe)->make(recipe));
+    ReplaceFile(CacheFile(options.cache, recipe), FindMaker(recipe)->make(recipe, lengths));
     const std::lock_guard lock(progress);
     ++made;
     if (options.onProgress) options.onProgress(made, missing.size());

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "bake/picture/picture.h"
-#include "bake/sound/sound.h"
 #include "bake/video/motion.h"
 #include "bake/video/timeline.h"
 #include "engine/base/process.h"
@@ -197,15 +196,15 @@ std::vector<Pcm> MixTracks(const Json& details, const std::vector<Pcm>& sounds, 
 
 }  // namespace
 
-Bytes MakeVideo(const Recipe& recipe) {
+Bytes MakeVideo(const Recipe& recipe, SoundLengths& lengths) {
   const Json& details = recipe.details;
   // Speech is slow to make, so each sound is made on a thread of its own; but as many videos are made at
   // once, and a voice takes much memory, so no more voices speak at once than there are cores.
   std::vector<std::future<Pcm>> rendering;
   for (const Json& sound : details.at("timeline").at("sounds")) {
-    rendering.push_back(std::async(std::launch::async, [&sound] {
+    rendering.push_back(std::async(std::launch::async, [&sound, &lengths] {
       const std::lock_guard turn(Voices());
-      return RenderPiece(sound.at("piece"));
+      return lengths.Render(sound.at("piece"));
     }));
   }
   std::vector<Pcm> sounds;
@@ -280,11 +279,11 @@ Bytes MakeVideo(const Recipe& recipe) {
   return ReadFile(video);
 }
 
-Bytes MakeVideoTiming(const Recipe& recipe) {
+Bytes MakeVideoTiming(const Recipe& recipe, SoundLengths& lengths) {
   const Json& details = recipe.details;
   const Json& sounds = details.at("timeline").at("sounds");
   Timeline timeline(details.at("timeline"),
-                    [&](size_t sound) { return Seconds(RenderPiece(sounds.at(sound).at("piece"))); });
+                    [&](size_t sound) { return lengths.Seconds(sounds.at(sound).at("piece")); });
   const auto text = [](int tenths) { return fmt::format("{}.{}", tenths / 10, tenths % 10); };
   Json pauses = Json::array();
   for (const TimedEntry& entry : timeline.Entries()) {
