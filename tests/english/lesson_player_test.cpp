@@ -1,7 +1,10 @@
 #include "core/events/messenger.h"
 #include "engine/assets/zip.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/process.h"
 #include "engine/render/camera.h"
+#include "engine/video/frame_stream.h"
 #include "english/video/video_native_controller.h"
 #include "menu/router/english_helper.h"
 #include "net/stores/module_progress_service.h"
@@ -132,13 +135,40 @@ TEST_F(Lesson, WithoutItsTimingFileTheVideoPlaysThroughAndWithoutItsVideoTheModu
   EXPECT_EQ(StarsOfTheLesson(), 3);
 }
 
-TEST_F(Lesson, LeftInTheMiddleItLeavesNoListenerAndNoSound) {
+// The threads of the process that decode a video.
+int Decoders() {
+  int count = 0;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    if (ReadFile(task.path() / "comm").starts_with(FrameStream::kThreadName)) ++count;
+  }
+  return count;
+}
+
+// The loudest sample of the next step's sound that the speaker would play.
+float Loudest(Mixer& mixer) {
+  std::vector<float> sound(44100 / 60);
+  mixer.Render(sound);
+  float loudest = 0;
+  for (const float sample : sound) loudest = std::max(loudest, std::abs(sample));
+  return loudest;
+}
+
+TEST_F(Lesson, LeftInTheMiddleItLeavesNoListenerNoThreadAndNoSound) {
+  const auto speaker = std::make_shared<Mixer>();
+  Audio::SendTo(speaker);
   LoadThePack(kTiming);
   Open();
-  stage.WaitUntil([] { return Controller().isPause; }, 2);
-  stage.Set();  // Another scene.
+  stage.WaitUntil([&] { return Loudest(*speaker) > 0.01f; }, 1);
+  EXPECT_EQ(Decoders(), 1);
+  Answer();
+  stage.Wait(0.3f);
+  EXPECT_GT(Loudest(*speaker), 0.01f);
+  stage.Set();  // Another scene, while the tone sounds.
   stage.Step();
-  // Nothing is left to hear a pause or an answer, and no video plays on.
+  Loudest(*speaker);  // The voice fades out rather than clicks.
+  EXPECT_EQ(Loudest(*speaker), 0);
+  EXPECT_EQ(Decoders(), 0);
+  // Nothing is left to hear a pause or an answer.
   EXPECT_FALSE(MessengerInternal::eventTable.contains("ResetVideo"));
   EXPECT_FALSE(MessengerInternal::eventTable.contains("PauseVideo"));
   EXPECT_EQ(StarsOfTheLesson(), 0);

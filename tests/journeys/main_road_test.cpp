@@ -13,10 +13,10 @@
 #include "net/stores/progress_service.h"
 #include "startup/catalogue/level_res_service.h"
 #include "startup/consent/privacy.h"
-#include "startup/splash/startup.h"
 #include "support/letter_writer.h"
 #include "support/local_server.h"
 #include "support/player.h"
+#include "support/road.h"
 
 namespace starpath {
 namespace {
@@ -24,36 +24,12 @@ namespace {
 // The whole way that a child goes, by touches alone, against the real server and the baked packs.
 class MainRoad : public ::testing::TestWithParam<Vec2> {
  protected:
-  void StartApp() {
-    stage.Restart();
-    stage.Load("Launch");
-    player.WaitForScene("Startup");
-    stage.WaitUntil([] { return Named<Startup>("Startup").beginStudy->IsActive(); });
-    stage.Wait(0.5f);
-  }
-
-  // As a guest, ticking the consent first if it was never given.
-  void EnterTheMap() {
-    if (!Consent::IsGiven()) player.Tap("btnAgree");
-    player.Tap("Startup/btnSkin");
-    player.WaitForScene("Main");
-    stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
-    stage.Wait(1);
-  }
-
-  static Ref<LevelMenuItem> Entry(LevelType type) {
-    for (const auto& entry : SceneObject::World().GetAllBelow<LevelMenuItem>()) {
-      if (entry->levelType == type) return entry;
-    }
-    return {};
-  }
+  void StartApp() { road::StartTheApp(stage, player); }
+  void EnterTheMap() { road::EnterTheMap(stage, player); }
 
   void OpenModule(int level, LevelType type) {
     Shot(fmt::format("road-map-{}", level));
-    player.Tap(fmt::format("levelItem{}", level));
-    stage.WaitUntil([&] { return Entry(type) && player.CanTouch(Entry(type)->Object()); });
-    stage.Wait(1);
-    player.Tap(Entry(type)->Object());
+    road::OpenModule(stage, player, level, type);
   }
 
   void Recognise(char letter) {
@@ -170,7 +146,7 @@ TEST_P(MainRoad, ALevelThatComesAsAPackIsDownloadedWithItsProgressShown) {
   StartApp();
   EnterTheMap();
   OpenModule(3, LevelType::Recognize);
-  const Ref<LevelMenuItem> entry = Entry(LevelType::Recognize);
+  const Ref<LevelMenuItem> entry = road::EntryOf(LevelType::Recognize);
   std::string progress;
   stage.WaitUntil([&] {
     if (entry) progress = entry->textProgress->text;

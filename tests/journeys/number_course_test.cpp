@@ -6,12 +6,11 @@
 #include "engine/scene/scenes.h"
 #include "net/stores/progress_service.h"
 #include "numbers/frame/base_num_manager.h"
-#include "startup/consent/privacy.h"
-#include "startup/splash/startup.h"
 #include "support/digit_play.h"
 #include "support/local_server.h"
 #include "support/number_rewards.h"
 #include "support/player.h"
+#include "support/road.h"
 
 namespace starpath {
 namespace {
@@ -29,18 +28,7 @@ void PrintTo(const Visit& visit, std::ostream* out) {
 
 class NumberCourse : public ::testing::TestWithParam<Visit> {
  protected:
-  void EnterTheMap() {
-    stage.Restart();
-    stage.Load("Launch");
-    player.WaitForScene("Startup");
-    stage.WaitUntil([] { return Named<Startup>("Startup").beginStudy->IsActive(); });
-    stage.Wait(0.5f);
-    if (!Consent::IsGiven()) player.Tap("btnAgree");
-    player.Tap("Startup/btnSkin");
-    player.WaitForScene("Main");
-    stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
-    stage.Wait(1);
-  }
+  void EnterTheMap() { road::ToTheMap(stage, player); }
 
   // The course opens a, 1, b, 2 ...: a digit's box is every second one.
   static int Level() { return 2 * GetParam().digit; }

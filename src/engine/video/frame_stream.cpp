@@ -1,5 +1,7 @@
 #include "engine/video/frame_stream.h"
 
+#include <pthread.h>
+
 #include "engine/log/log.h"
 
 namespace starpath {
@@ -37,6 +39,7 @@ std::optional<Bitmap> FrameStream::Take(double seconds) {
 }
 
 void FrameStream::Decode() {
+  pthread_setname_np(pthread_self(), kThreadName);
   for (;;) {
     {
       std::unique_lock lock(mutex_);

@@ -13,6 +13,9 @@ namespace starpath {
 // stops and joins that thread. Main thread only.
 class FrameStream {
  public:
+  // What the system calls the decoding thread.
+  static constexpr const char* kThreadName = "video decoder";
+
   // Goes on from where the file is. The name is for the log.
   FrameStream(std::unique_ptr<VideoFile> file, std::string name);
   FrameStream(const FrameStream&) = delete;

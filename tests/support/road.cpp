@@ -1,0 +1,49 @@
+#include "support/road.h"
+
+#include "engine/scene/scenes.h"
+#include "startup/consent/privacy.h"
+#include "startup/splash/startup.h"
+
+namespace starpath::road {
+
+void StartTheApp(Stage& stage, Player& player) {
+  stage.Restart();
+  stage.Load("Launch");
+  player.WaitForScene("Startup");
+  stage.WaitUntil([] { return Named<Startup>("Startup").beginStudy->IsActive(); });
+  stage.Wait(0.5f);
+}
+
+void EnterTheMap(Stage& stage, Player& player) {
+  if (!Consent::IsGiven()) player.Tap("btnAgree");
+  player.Tap("Startup/btnSkin");
+  player.WaitForScene("Main");
+  stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
+  stage.Wait(1);
+}
+
+void ToTheMap(Stage& stage, Player& player) {
+  StartTheApp(stage, player);
+  EnterTheMap(stage, player);
+}
+
+Ref<LevelMenuItem> EntryOf(LevelType type) {
+  for (const auto& entry : SceneObject::World().GetAllBelow<LevelMenuItem>()) {
+    if (entry->levelType == type) return entry;
+  }
+  return {};
+}
+
+void TapEntry(Stage& stage, Player& player, LevelType type) {
+  stage.WaitUntil([&] { return EntryOf(type) && player.CanTouch(EntryOf(type)->Object()); });
+  // It has come to rest.
+  stage.Wait(1);
+  player.Tap(EntryOf(type)->Object());
+}
+
+void OpenModule(Stage& stage, Player& player, int level, LevelType type) {
+  player.Tap(fmt::format("levelItem{}", level));
+  TapEntry(stage, player, type);
+}
+
+}  // namespace starpath::road

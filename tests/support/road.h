@@ -1,0 +1,26 @@
+#pragma once
+
+#include "menu/map/level_menu.h"
+#include "support/player.h"
+
+namespace starpath {
+
+// The way that a child goes from the start of the app to the map, and into a level's modules.
+namespace road {
+
+// Starts the app anew, and waits until the start-up offers the way in.
+void StartTheApp(Stage& stage, Player& player);
+// As a guest, ticking the consent first if it was never given.
+void EnterTheMap(Stage& stage, Player& player);
+// StartTheApp, then EnterTheMap.
+void ToTheMap(Stage& stage, Player& player);
+
+// The entry for the module, of the level popup or of a scene that leads on to it; none when none is shown.
+Ref<LevelMenuItem> EntryOf(LevelType type);
+// Waits for the entry to come within reach, and taps it.
+void TapEntry(Stage& stage, Player& player, LevelType type);
+// Taps the level's box on the map, and then the popup's entry for the module.
+void OpenModule(Stage& stage, Player& player, int level, LevelType type);
+
+}  // namespace road
+}  // namespace starpath
