@@ -90,8 +90,9 @@ Bitmap& Picture::EditTexels() {
   return *texels_;
 }
 
-Bitmap Picture::TexelsToUpload() {
-  return texels_ ? *texels_ : Decode();
+void Picture::UploadTexels(const std::function<void(const Bitmap&)>& upload) {
+  if (texels_) return upload(*texels_);
+  upload(Decode());
 }
 
 void Picture::DecodeAhead() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/assets/assets.h"
 #include "engine/render/bitmap.h"
 
@@ -40,7 +42,8 @@ class Picture : public Asset {
 
   // For the renderer. The version moves with every edit.
   int Version() const { return version_; }
-  Bitmap TexelsToUpload();
+  // Hands the texels to `upload`; those of a file are let go afterwards.
+  void UploadTexels(const std::function<void(const Bitmap&)>& upload);
   // Has a worker decode the picture, for it is about to be seen; also once its texels have gone to the
   // graphics card and been let go there. Ready when there is nothing left to decode, or a worker has done it.
   void DecodeAhead();

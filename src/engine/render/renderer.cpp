@@ -100,7 +100,9 @@ class Texture {
 
   void Bind(Picture& picture) {
     glBindTexture(GL_TEXTURE_2D, id_);
-    if (std::exchange(version_, picture.Version()) != picture.Version()) Upload(picture.TexelsToUpload());
+    if (std::exchange(version_, picture.Version()) != picture.Version()) {
+      picture.UploadTexels([this](const Bitmap& texels) { Upload(texels); });
+    }
   }
 
   bool IsOpaque() const { return opaque_; }
@@ -110,21 +112,38 @@ class Texture {
   int lastUsed = 0;  // The frame.
 
  private:
-  // With alpha multiplied in, filtering draws no dark seams round a shape.
-  void Upload(Bitmap bitmap) {
-    if (bitmap.texels.empty()) bitmap = Bitmap(1, 1);
-    opaque_ = true;
-    for (Texel& texel : bitmap.texels) {
-      if (texel.a == 255) continue;
+  // With alpha multiplied in, filtering draws no dark seams round a shape. An opaque picture, such as each
+  // of a film's, goes up as it is.
+  void Upload(const Bitmap& texels) {
+    if (texels.texels.empty()) {
       opaque_ = false;
+      return Store(Bitmap(1, 1));
+    }
+    opaque_ = std::ranges::all_of(texels.texels, [](const Texel& texel) { return texel.a == 255; });
+    if (opaque_) return Store(texels);
+    Bitmap premultiplied = texels;
+    for (Texel& texel : premultiplied.texels) {
       for (uint8_t* channel : {&texel.r, &texel.g, &texel.b}) *channel = (*channel * texel.a + 127) / 255;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.texels.data());
+    Store(premultiplied);
+  }
+
+  // Into the storage that the texture has, when the size is the same.
+  void Store(const Bitmap& bitmap) {
+    if (bitmap.width == width_ && bitmap.height == height_) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      bitmap.texels.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   bitmap.texels.data());
+      width_ = bitmap.width;
+      height_ = bitmap.height;
+    }
     bytes_ = bitmap.texels.size() * sizeof(Texel);
   }
 
   GLuint id_ = 0;
+  int width_ = 0, height_ = 0;
   size_t bytes_ = 0;
   int version_ = -1;
   bool opaque_ = false;
