@@ -1,4 +1,5 @@
-// The one file that knows the FFmpeg libraries.
+// The one file that knows the FFmpeg libraries. It is a library of its own, which the engine loads when it
+// first opens a video (video_file.cpp).
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -267,10 +268,11 @@ class FfmpegFile : public VideoFile {
 
 }  // namespace
 
-std::unique_ptr<VideoFile> VideoFile::Open(const fs::path& path) {
-  QuietLibraries();
-  if (!fs::is_regular_file(path)) throw std::runtime_error("there is no such file");
-  return std::make_unique<FfmpegFile>(path);
-}
-
 }  // namespace starpath
+
+// What the engine finds by name in this library. Throws as VideoFile::Open does.
+extern "C" [[gnu::visibility("default")]] void StarpathOpenVideo(
+    const starpath::fs::path* path, std::unique_ptr<starpath::VideoFile>* opened) {
+  starpath::QuietLibraries();
+  *opened = std::make_unique<starpath::FfmpegFile>(*path);
+}
