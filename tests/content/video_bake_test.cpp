@@ -68,33 +68,36 @@ MATCHER_P(LooksLike, colour, "") {
          30;
 }
 
+void RunOrFail(const std::vector<std::string>& command) {
+  const ProgramResult result = RunProgram(command);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+}
+
+// The picture of the video at a time, as rows of RGB, decoded by ffmpeg.
+std::string FrameOf(const fs::path& video, double seconds, const fs::path& folder) {
+  const fs::path file = folder / "frame.rgb";
+  RunOrFail({"ffmpeg", "-v", "error", "-y", "-ss", std::to_string(seconds), "-i", video, "-frames:v", "1", "-f",
+       "rawvideo", "-pix_fmt", "rgb24", file});
+  return ReadFile(file);
+}
+
+Colour At(const std::string& frame, int width, int x, int y) {
+  const auto channel = [&](int i) { return static_cast<unsigned char>(frame.at((y * width + x) * 3 + i)); };
+  return {channel(0), channel(1), channel(2)};
+}
+
 class VideoBakeTest : public testing::Test {
  protected:
   void SetUp() override { bakery_.Bake(kLibraries + kSample); }
 
   fs::path Video() const { return bakery_.Resources() / "Video/sample.mp4"; }
 
-  static void Run(const std::vector<std::string>& command) {
-    const ProgramResult result = RunProgram(command);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-  }
-
-  // The picture at a time, decoded by ffmpeg.
-  std::string Frame(double seconds) const {
-    const fs::path file = folder_ / "frame.rgb";
-    Run({"ffmpeg", "-v", "error", "-y", "-ss", std::to_string(seconds), "-i", Video(), "-frames:v", "1", "-f",
-         "rawvideo", "-pix_fmt", "rgb24", file});
-    return ReadFile(file);
-  }
-
-  static Colour At(const std::string& frame, int x, int y) {
-    const auto channel = [&](int i) { return static_cast<unsigned char>(frame.at((y * 320 + x) * 3 + i)); };
-    return {channel(0), channel(1), channel(2)};
-  }
+  std::string Frame(double seconds) const { return FrameOf(Video(), seconds, folder_.Path()); }
+  static Colour At(const std::string& frame, int x, int y) { return starpath::bake::At(frame, 320, x, y); }
 
   Pcm Track(int track) const {
     const fs::path file = folder_ / "track.raw";
-    Run({"ffmpeg", "-v", "error", "-y", "-i", Video(), "-map", "0:a:" + std::to_string(track), "-f", "f32le",
+    RunOrFail({"ffmpeg", "-v", "error", "-y", "-i", Video(), "-map", "0:a:" + std::to_string(track), "-f", "f32le",
          "-ac", "1", "-ar", std::to_string(kSampleRate), file});
     const Bytes bytes = ReadFile(file);
     Pcm sound(bytes.size() / sizeof(float));
@@ -190,6 +193,26 @@ TEST_F(VideoBakeTest, EveryBakeGivesTheSameBytes) {
   other.Bake(kLibraries + kSample);
   for (const char* file : {"Video/sample.mp4", "Video/sample.txt"}) {
     EXPECT_TRUE(ReadFile(bakery_.Resources() / file) == ReadFile(other.Resources() / file)) << file;
+  }
+}
+
+// A layer may move as often as a song's beat; this one hops from side to side 150 times.
+TEST(VideoMotionTest, ALayerFollowsEveryKeyHoweverManyItHas) {
+  Bakery bakery;
+  bakery.Bake(kLibraries + R"(
+local keys = {}
+for k = 0, 150 do table.insert(keys, { k * 0.08, x = k % 2 == 0 and 40 or 120 }) end
+video.make("Video/hops.mp4", { size = { 160, 80 }, length = 12.5,
+  background = { svg.rect(0, 0, 160, 80, 0, "#2266dd") },
+  layers = { { "dot", picture = { size = { 20, 20 }, svg.rect(0, 0, 20, 20, 0, "#ee2222") }, at = { 40, 40 }, keys = keys } },
+})
+)");
+  const TempFolder folder;
+  // Keys 140 and 141.
+  for (const auto& [seconds, here, there] : {std::tuple{11.2, 40, 120}, std::tuple{11.28, 120, 40}}) {
+    const std::string frame = FrameOf(bakery.Resources() / "Video/hops.mp4", seconds, folder.Path());
+    EXPECT_THAT(At(frame, 160, here, 40), LooksLike(kRed)) << seconds;
+    EXPECT_THAT(At(frame, 160, there, 40), LooksLike(kBlue)) << seconds;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace starpath::bake {
@@ -10,6 +11,13 @@ namespace {
 
 // A jump happens at the first frame that is not earlier than its moment.
 constexpr double kSlack = 1e-6;
+
+// FFmpeg evaluates a sum of a hundred terms no more, so long sums are nested in halves.
+std::string Sum(std::span<const std::string> terms) {
+  if (terms.size() == 1) return terms.front();
+  const size_t half = terms.size() / 2;
+  return fmt::format("({}+{})", Sum(terms.first(half)), Sum(terms.subspan(half)));
+}
 
 }  // namespace
 
@@ -47,7 +55,7 @@ bool Motion::IsStill() const {
 
 std::string Motion::Expression() const {
   if (keys_.empty()) return fmt::format("{}", rest_);
-  std::string expression = fmt::format("{}", keys_.front().value);
+  std::vector<std::string> steps = {fmt::format("{}", keys_.front().value)};
   for (size_t i = 1; i < keys_.size(); ++i) {
     const Key& from = keys_[i - 1];
     const Key& to = keys_[i];
@@ -55,14 +63,14 @@ std::string Motion::Expression() const {
     const double duration = to.seconds - from.seconds;
     if (change == 0) continue;
     if (duration <= 0) {
-      expression += fmt::format("+({})*gte(t,{})", change, to.seconds - kSlack);
+      steps.push_back(fmt::format("({})*gte(t,{})", change, to.seconds - kSlack));
       continue;
     }
     const std::string done = fmt::format("clip((t-{})/{},0,1)", from.seconds, duration);
-    expression += to.linear ? fmt::format("+({})*{}", change, done)
-                            : fmt::format("+({0})*{1}*{1}*(3-2*{1})", change, done);
+    steps.push_back(to.linear ? fmt::format("({})*{}", change, done)
+                              : fmt::format("({0})*{1}*{1}*(3-2*{1})", change, done));
   }
-  return expression;
+  return Sum(steps);
 }
 
 }  // namespace starpath::bake
