@@ -76,8 +76,8 @@ void RunOrFail(const std::vector<std::string>& command) {
 // The picture of the video at a time, as rows of RGB, decoded by ffmpeg.
 std::string FrameOf(const fs::path& video, double seconds, const fs::path& folder) {
   const fs::path file = folder / "frame.rgb";
-  RunOrFail({"ffmpeg", "-v", "error", "-y", "-ss", std::to_string(seconds), "-i", video, "-frames:v", "1", "-f",
-       "rawvideo", "-pix_fmt", "rgb24", file});
+  RunOrFail({"ffmpeg", "-v", "error", "-y", "-ss", std::to_string(seconds), "-i", video, "-frames:v", "1",
+             "-f", "rawvideo", "-pix_fmt", "rgb24", file});
   return ReadFile(file);
 }
 
@@ -97,8 +97,8 @@ class VideoBakeTest : public testing::Test {
 
   Pcm Track(int track) const {
     const fs::path file = folder_ / "track.raw";
-    RunOrFail({"ffmpeg", "-v", "error", "-y", "-i", Video(), "-map", "0:a:" + std::to_string(track), "-f", "f32le",
-         "-ac", "1", "-ar", std::to_string(kSampleRate), file});
+    RunOrFail({"ffmpeg", "-v", "error", "-y", "-i", Video(), "-map", "0:a:" + std::to_string(track), "-f",
+               "f32le", "-ac", "1", "-ar", std::to_string(kSampleRate), file});
     const Bytes bytes = ReadFile(file);
     Pcm sound(bytes.size() / sizeof(float));
     std::memcpy(sound.data(), bytes.data(), sound.size() * sizeof(float));
