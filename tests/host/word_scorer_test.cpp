@@ -102,11 +102,11 @@ class WordScorerTest : public ::testing::Test {
   static std::vector<int16_t> Said(size_t word, int cents = 0) {
     if (cents != 0 && !fs::exists(File(word, cents))) {
       const double ratio = std::pow(2.0, cents / 1200.0);
-      RunOrThrow({"ffmpeg", "-v", "error", "-y", "-f", "s16le", "-ar", std::to_string(WordScorer::kSampleRate),
-           "-ac", "1", "-i", File(word, 0).string(), "-af",
-           fmt::format("asetrate={},aresample={},atempo={}", WordScorer::kSampleRate * ratio,
-                       WordScorer::kSampleRate, 1 / ratio),
-           "-f", "s16le", File(word, cents).string()});
+      RunOrThrow({"ffmpeg", "-v", "error", "-y", "-f", "s16le", "-ar",
+                  std::to_string(WordScorer::kSampleRate), "-ac", "1", "-i", File(word, 0).string(), "-af",
+                  fmt::format("asetrate={},aresample={},atempo={}", WordScorer::kSampleRate * ratio,
+                              WordScorer::kSampleRate, 1 / ratio),
+                  "-f", "s16le", File(word, cents).string()});
     }
     return Samples(File(word, cents));
   }
