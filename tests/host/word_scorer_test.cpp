@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "engine/base/files.h"
 #include "engine/base/process.h"
@@ -77,29 +78,51 @@ void RunOrThrow(const std::vector<std::string>& command) {
   if (result.exitCode != 0) throw std::runtime_error(result.output);
 }
 
-class WordScorerTest : public ::testing::Test {
+// The letters as the scorer knows them, and as they are written for the voice to say their names.
+const std::vector<WordScorer::Word> kLetters = {
+    {"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}, {"g"}, {"h"}, {"i"}, {"j"}, {"k"}, {"l"}, {"m"},
+    {"n"}, {"o"}, {"p"}, {"q"}, {"r"}, {"s"}, {"t"}, {"u"}, {"v"}, {"w"}, {"x"}, {"y"}, {"z"},
+};
+const std::vector<std::string> kLetterNames = {
+    "ay", "bee", "see", "dee", "ee",  "eff", "gee", "aitch", "eye", "jay",        "kay", "ell", "em",
+    "en", "oh",  "pee", "cue", "are", "ess", "tee", "you",   "vee", "double you", "ex",  "why", "zee"};
+
+struct WordSet {
+  const char* name;
+  const std::vector<WordScorer::Word>* words;
+  const std::vector<std::string>* said;  // As the voice is given them; the words themselves when none.
+  // Of the words said, how many must score above 75; none for the letters, which are short and many of which
+  // sound alike: their share is only reported. No set may praise another word.
+  std::optional<double> leastRight;
+};
+
+void PrintTo(const WordSet& set, std::ostream* out) {
+  *out << set.name;
+}
+
+class WordScorerTest : public ::testing::TestWithParam<WordSet> {
  protected:
-  // Every word, spoken once by Festival's diphone voice of a man at the scorer's rate, in one run of it.
-  static void SetUpTestSuite() {
-    spoken_ = std::make_unique<TempFolder>();
+  // Every word of the set, spoken by Festival's diphone voice of a man at the scorer's rate, in one run of
+  // it.
+  void Speak(const WordSet& set) {
     std::string script = "(voice_kal_diphone)\n";
-    for (size_t i = 0; i < kWords.size(); ++i) {
+    for (size_t i = 0; i < set.words->size(); ++i) {
+      const std::string& text = set.said ? (*set.said)[i] : (*set.words)[i].text;
       script +=
           fmt::format("(set! u (SynthText \"{}\")) (utt.wave.resample u {}) (utt.save.wave u \"{}\" 'raw)\n",
-                      kWords[i].text, WordScorer::kSampleRate, File(i, 0).string());
+                      text, WordScorer::kSampleRate, File(i, 0).string());
     }
-    WriteFile(spoken_->Path() / "say.scm", script);
-    RunOrThrow({"festival", "--batch", (spoken_->Path() / "say.scm").string()});
+    WriteFile(folder_.Path() / "say.scm", script);
+    RunOrThrow({"festival", "--batch", (folder_.Path() / "say.scm").string()});
   }
-  static void TearDownTestSuite() { spoken_.reset(); }
 
-  static fs::path File(size_t word, int cents) {
-    return spoken_->Path() / fmt::format("{}.{}.raw", word, cents);
+  fs::path File(size_t word, int cents) const {
+    return folder_.Path() / fmt::format("{}.{}.raw", word, cents);
   }
 
   // The word, `cents` higher for a child: sped up and then slowed down again, so that the throat is shorter
   // too.
-  static std::vector<int16_t> Said(size_t word, int cents = 0) {
+  std::vector<int16_t> Said(size_t word, int cents = 0) const {
     if (cents != 0 && !fs::exists(File(word, cents))) {
       const double ratio = std::pow(2.0, cents / 1200.0);
       RunOrThrow({"ffmpeg", "-v", "error", "-y", "-f", "s16le", "-ar",
@@ -111,30 +134,37 @@ class WordScorerTest : public ::testing::Test {
     return Samples(File(word, cents));
   }
 
-  static inline std::unique_ptr<TempFolder> spoken_;
-  WordScorer scorer_{kWords};
+  TempFolder folder_;
 };
 
 // Each word against itself, and against the word after it in the list.
-TEST_F(WordScorerTest, TheRightWordScoresAboveSeventyFiveAndAnotherWordRarelyDoes) {
+TEST_P(WordScorerTest, TheRightWordScoresAboveSeventyFiveAndAnotherWordRarelyDoes) {
+  const std::vector<WordScorer::Word>& words = *GetParam().words;
+  WordScorer scorer(words);
+  Speak(GetParam());
   for (const int cents : {0, 500}) {
     int right = 0, mistaken = 0;
-    for (size_t i = 0; i < kWords.size(); ++i) {
+    for (size_t i = 0; i < words.size(); ++i) {
       const std::vector<int16_t> sound = Said(i, cents);
-      const std::string& other = kWords[(i + 1) % kWords.size()].text;
-      right += scorer_.Score(sound, kWords[i].text).value_or(0) > kAboveRight;
-      mistaken += scorer_.Score(sound, other).value_or(0) > kAboveRight;
+      right += scorer.Score(sound, words[i].text).value_or(0) > kAboveRight;
+      mistaken += scorer.Score(sound, words[(i + 1) % words.size()].text).value_or(0) > kAboveRight;
     }
-    const double n = static_cast<double>(kWords.size());
+    const double n = static_cast<double>(words.size());
     std::cout << fmt::format(
-        "Raised by {} cents: the right word above 75 in {:.0f}%, another word in {:.0f}%\n", cents,
-        100 * right / n, 100 * mistaken / n);
-    EXPECT_GE(right / n, 0.8) << cents << " cents";
+        "{}, raised by {} cents: the right one above 75 in {:.0f}%, another in {:.0f}%\n", GetParam().name,
+        cents, 100 * right / n, 100 * mistaken / n);
+    if (GetParam().leastRight) EXPECT_GE(right / n, *GetParam().leastRight) << cents << " cents";
     EXPECT_LE(mistaken / n, 0.1) << cents << " cents";
   }
 }
 
-TEST_F(WordScorerTest, SilenceAndNoiseNeverScoreAsAWord) {
+INSTANTIATE_TEST_SUITE_P(Sets, WordScorerTest,
+                         ::testing::Values(WordSet{"animals", &kWords, nullptr, 0.8},
+                                           WordSet{"letters", &kLetters, &kLetterNames, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WordScorerNoise, SilenceAndNoiseNeverScoreAsAWord) {
+  WordScorer scorer(kWords);
   std::vector<int16_t> silence(2 * WordScorer::kSampleRate, 0);
   std::vector<int16_t> hiss(2 * WordScorer::kSampleRate), hum(2 * WordScorer::kSampleRate);
   uint32_t seed = 1;
@@ -145,13 +175,15 @@ TEST_F(WordScorerTest, SilenceAndNoiseNeverScoreAsAWord) {
   }
   for (const auto& [name, sound] : {std::pair{"silence", silence}, {"hiss", hiss}, {"hum", hum}}) {
     for (const char* target : {"cat", "elephant", "bee"}) {
-      EXPECT_LE(scorer_.Score(sound, target).value_or(0), kAboveRight) << name << " as " << target;
+      EXPECT_LE(scorer.Score(sound, target).value_or(0), kAboveRight) << name << " as " << target;
     }
   }
 }
 
-TEST_F(WordScorerTest, RefusesATargetOutsideItsWordsAndAWordOutsideTheDictionary) {
-  EXPECT_THROW(scorer_.Score(Said(1), "caterpillar"), std::invalid_argument);
+TEST(WordScorerFaults, RefusesATargetOutsideItsWordsAndAWordOutsideTheDictionary) {
+  WordScorer scorer(kWords);
+  EXPECT_THROW(scorer.Score(std::vector<int16_t>(WordScorer::kSampleRate), "caterpillar"),
+               std::invalid_argument);
   EXPECT_THAT(
       [] {
         WordScorer({{"cat"}, {"zorbl"}});
