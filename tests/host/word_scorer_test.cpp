@@ -87,6 +87,9 @@ const std::vector<std::string> kLetterNames = {
     "ay", "bee", "see", "dee", "ee",  "eff", "gee", "aitch", "eye", "jay",        "kay", "ell", "em",
     "en", "oh",  "pee", "cue", "are", "ess", "tee", "you",   "vee", "double you", "ex",  "why", "zee"};
 
+const std::vector<WordScorer::Word> kNumbers = {{"one"}, {"two"},   {"three"}, {"four"}, {"five"},
+                                                {"six"}, {"seven"}, {"eight"}, {"nine"}, {"ten"}};
+
 struct WordSet {
   const char* name;
   const std::vector<WordScorer::Word>* words;
@@ -160,7 +163,8 @@ TEST_P(WordScorerTest, TheRightWordScoresAboveSeventyFiveAndAnotherWordRarelyDoe
 
 INSTANTIATE_TEST_SUITE_P(Sets, WordScorerTest,
                          ::testing::Values(WordSet{"animals", &kWords, nullptr, 0.8},
-                                           WordSet{"letters", &kLetters, &kLetterNames, std::nullopt}),
+                                           WordSet{"letters", &kLetters, &kLetterNames, std::nullopt},
+                                           WordSet{"numbers", &kNumbers, nullptr, 0.8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordScorerNoise, SilenceAndNoiseNeverScoreAsAWord) {
