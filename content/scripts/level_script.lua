@@ -4,3 +4,23 @@ local LevelScript = class("LevelScript", Behaviour)
 function LevelScript:ParamsLoaded(values, objects)
   self.values, self.objects = values, objects
 end
+
+-- Plays the clip on the script's `voice` and waits until it has been said.
+function LevelScript:Say(clip)
+  self.voice:PlayClip(clip)
+  wait()
+  wait(function() return not self.voice.isPlaying end)
+end
+
+-- The script's hint is its routine `Hint`, which moves the scene's `hand`; it starts anew when shown again.
+function LevelScript:ShowHint()
+  self:HideHint()
+  self.hinting = self:Start(self.Hint, self)
+end
+
+function LevelScript:HideHint()
+  if self.hinting then self:Stop(self.hinting) end
+  self.hinting = nil
+  self:CancelCalls()
+  self.objects.hand:SetActive(false)
+end

@@ -43,12 +43,6 @@ function PractiseLetter:Fits(item, pool)
   return false
 end
 
-function PractiseLetter:Say(clip)
-  self.voice:PlayClip(clip)
-  wait()
-  wait(function() return not self.voice.isPlaying end)
-end
-
 function PractiseLetter:Welcome()
   self:Say(self.values.drag)
   self:ShowHint()
@@ -56,17 +50,6 @@ end
 
 -- A hand carries the first capital that is not home yet to its pool, again and again, until the
 -- child picks one up.
-function PractiseLetter:ShowHint()
-  self:HideHint()
-  self.hinting = self:Start(self.Hint, self)
-end
-
-function PractiseLetter:HideHint()
-  if self.hinting then self:Stop(self.hinting) end
-  self:CancelCalls()
-  self.objects.hand:SetActive(false)
-end
-
 function PractiseLetter:Hint()
   local hand = self.objects.hand
   while true do

@@ -32,10 +32,8 @@ function RecognizeLetter:Speak(routine, ...)
 end
 
 function RecognizeLetter:Say(clip)
-  self.voice:PlayClip(clip)
   self.guide:Play("talk")
-  wait()
-  wait(function() return not self.voice.isPlaying end)
+  LevelScript.Say(self, clip)
   self.guide:Play("idle")
 end
 

@@ -63,28 +63,10 @@ function SpellWord:Fits(item, touched)
   return false
 end
 
-function SpellWord:Say(clip)
-  self.voice:PlayClip(clip)
-  wait()
-  wait(function() return not self.voice.isPlaying end)
-end
-
 function SpellWord:Welcome()
   self:Say(self.values.drag)
   self:Say(self.values.say)
   self:ShowHint()
-end
-
-function SpellWord:ShowHint()
-  self:HideHint()
-  self.hinting = self:Start(self.Hint, self)
-end
-
-function SpellWord:HideHint()
-  if self.hinting then self:Stop(self.hinting) end
-  self.hinting = nil
-  self:CancelCalls()
-  self.objects.hand:SetActive(false)
 end
 
 -- The first tile that is not in yet and the first free slot of its letter.

@@ -1,6 +1,4 @@
 #include "engine/base/files.h"
-#include "engine/base/folders.h"
-#include "engine/base/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/video/video_player.h"
@@ -8,14 +6,12 @@
 #include "menu/router/english_helper.h"
 #include "net/stores/module_progress_service.h"
 #include "startup/catalogue/level_res_service.h"
-#include "startup/downloads/download_file_queue.h"
+#include "support/baked_packs.h"
 #include "support/player.h"
 #include "support/scripted_server.h"
 
 namespace starpath {
 namespace {
-
-using Reply = ScriptedServer::Reply;
 
 // A level's lesson as the bake made it: the built-in first letter, or a word that comes as a pack.
 struct Lesson {
@@ -28,58 +24,20 @@ void PrintTo(const Lesson& lesson, std::ostream* out) {
   *out << lesson.text;
 }
 
-std::string PackFile(int level) {
-  for (const Json& entry : Json::parse(ReadFile(Folders::Share() / "packs" / "index.json"))) {
-    if (entry["level"] == level && entry["type"] == "learn") return entry["file"].get<std::string>();
-  }
-  throw std::runtime_error(fmt::format("The bake made no learn pack for level {}", level));
-}
-
 class LessonPack : public ::testing::TestWithParam<Lesson> {
  protected:
   LessonPack() {
-    server.SetScript([](const ScriptedServer::Request& request) {
-      const std::string name = request.target.substr(request.target.rfind('/') + 1);
-      const Bytes zip = ReadFile(Folders::Share() / "packs" / name);
-      const std::string range = request.Header("Range");
-      const size_t from = range.empty() ? 0 : std::stoul(range.substr(6));
-      return Reply::Of(zip.substr(std::min(from, zip.size())), 206,
-                       fmt::format("Content-Range: bytes {}-{}/{}\r\n", from, zip.size() - 1, zip.size()));
-    });
-    stage.AddAsset("Scenes/Main.json", R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10],
-                                         "components": [{"class": "Camera"}]}]})");
+    ServeBakedPacks(server);
+    AddEmptyMap(stage);  // Which the module goes back to.
     EnglishHelper::LevelId = GetParam().level;
     StoredSettings::SetString("TargetWord", GetParam().text);
     if (GetParam().level == 1) {
       // As the start of the app does: the built-in lesson is played from the level's folder among the packs.
       EnglishHelper::CopyDirIntoDestDirectory("lesson_" + GetParam().text + ".mp4", "Learn", true);
     } else {
-      Download();
+      DownloadBakedPacks(stage, server, GetParam().level,
+                         {{LevelResType::Learn, "learn", &LevelResService::GetLearnPath}});
     }
-  }
-
-  // As the level popup does it: downloaded, then unpacked into the module's folder.
-  void Download() {
-    const int level = GetParam().level;
-    LevelResService& catalogue = LevelResService::getInstance();
-    LevelResInfo info;
-    info.ResId = fmt::format("{}{}", level, static_cast<int>(LevelResType::Learn));
-    info.LevelId = level;
-    info.ResType = LevelResType::Learn;
-    info.Version = "1.0";
-    info.LevelFile = server.Address() + "packs/" + PackFile(level);
-    catalogue.UpdateList({info});
-    const auto listed = catalogue.GetResInfo(level, LevelResType::Learn);
-    listed->SavePath = catalogue.GetDownloadSavePath(listed->LevelFile);
-    DownloadFileQueue queue;
-    queue.AddItem(std::make_shared<DownloadFileItem>(listed, false));
-    queue.AddItem(
-        std::make_shared<UnZipFileItem>(listed, false, listed->SavePath, catalogue.GetLearnPath(level)));
-    bool complete = false;
-    queue.OnQueueComplete.Add([&](int) { complete = true; });
-    queue.Start();
-    stage.WaitUntil([&] { return complete; });
-    ASSERT_TRUE(listed->IsUnZiped);
   }
 
   static int Stars() {

@@ -7,20 +7,16 @@
 #include "engine/animator/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
-#include "engine/base/folders.h"
-#include "engine/base/json.h"
 #include "engine/scene/scenes.h"
 #include "menu/router/english_helper.h"
 #include "net/stores/module_progress_service.h"
 #include "startup/catalogue/level_res_service.h"
-#include "startup/downloads/download_file_queue.h"
+#include "support/baked_packs.h"
 #include "support/player.h"
 #include "support/scripted_server.h"
 
 namespace starpath {
 namespace {
-
-using Reply = ScriptedServer::Reply;
 
 struct Word {
   int level;
@@ -31,15 +27,6 @@ void PrintTo(const Word& word, std::ostream* out) {
   *out << word.text;
 }
 
-// The file of the baked pack, as the index lists it.
-std::string PackFile(int level) {
-  const fs::path packs = Folders::Share() / "packs";
-  for (const Json& entry : Json::parse(ReadFile(packs / "index.json"))) {
-    if (entry["level"] == level && entry["type"] == "pin") return entry["file"].get<std::string>();
-  }
-  throw std::runtime_error(fmt::format("The bake made no spelling pack for level {}", level));
-}
-
 // A tile or slot is named "<kind>_<place in the word>_<letter>".
 char LetterOf(const ObjectRef& thing) {
   return thing->name.back();
@@ -48,50 +35,15 @@ char LetterOf(const ObjectRef& thing) {
 class Spelling : public ::testing::TestWithParam<Word> {
  protected:
   Spelling() {
-    server.SetScript([](const ScriptedServer::Request& request) {
-      const std::string name = request.target.substr(request.target.rfind('/') + 1);
-      const Bytes zip = ReadFile(Folders::Share() / "packs" / name);
-      const std::string range = request.Header("Range");
-      const size_t from = range.empty() ? 0 : std::stoul(range.substr(6));
-      return Reply::Of(zip.substr(std::min(from, zip.size())), 206,
-                       fmt::format("Content-Range: bytes {}-{}/{}\r\n", from, zip.size() - 1, zip.size()));
-    });
-    // The map, which the module goes back to.
-    stage.AddAsset("Scenes/Main.json", R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10],
-                                         "components": [{"class": "Camera"}]}]})");
+    ServeBakedPacks(server);
+    AddEmptyMap(stage);  // Which the module goes back to.
     EnglishHelper::LevelId = Level();
-    Download();
+    DownloadBakedPacks(stage, server, Level(),
+                       {{LevelResType::Creator, "pin", &LevelResService::GetCreatorPath}});
   }
 
   static int Level() { return GetParam().level; }
   static const std::string& Text() { return GetParam().text; }
-
-  // As the level popup does it: the pack is downloaded and then unpacked into the module's folder.
-  void Download() {
-    LevelResService& catalogue = LevelResService::getInstance();
-    LevelResInfo listed;
-    listed.ResId = fmt::format("{}{}", Level(), static_cast<int>(LevelResType::Creator));
-    listed.LevelId = Level();
-    listed.ResType = LevelResType::Creator;
-    listed.Version = "1.0";
-    listed.LevelFile = server.Address() + "packs/" + PackFile(Level());
-    catalogue.UpdateList({listed});
-    const auto info = catalogue.GetResInfo(Level(), LevelResType::Creator);
-    info->SavePath = catalogue.GetDownloadSavePath(info->LevelFile);
-    DownloadFileQueue queue;
-    auto download = std::make_shared<DownloadFileItem>(info, false);
-    download->ActionSaveConfig = [&] { catalogue.SaveConfig(); };
-    queue.AddItem(download);
-    auto unzip =
-        std::make_shared<UnZipFileItem>(info, false, info->SavePath, catalogue.GetCreatorPath(Level()));
-    unzip->ActionSaveConfig = [&] { catalogue.SaveConfig(); };
-    queue.AddItem(unzip);
-    bool complete = false;
-    queue.OnQueueComplete.Add([&](int) { complete = true; });
-    queue.Start();
-    stage.WaitUntil([&] { return complete; });
-    ASSERT_TRUE(catalogue.GetResInfo(Level(), LevelResType::Creator)->IsUnZiped);
-  }
 
   static std::shared_ptr<ModuleProgressInfo> Progress() {
     return ModuleProgressService::getInstance().GetProgress(Level());

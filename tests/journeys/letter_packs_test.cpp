@@ -1,23 +1,19 @@
 #include "core/pages/page_view.h"
 #include "core/touch/move_target_touch.h"
 #include "engine/base/files.h"
-#include "engine/base/folders.h"
-#include "engine/base/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/image.h"
 #include "menu/router/english_helper.h"
 #include "net/stores/module_progress_service.h"
 #include "startup/catalogue/level_res_service.h"
-#include "startup/downloads/download_file_queue.h"
+#include "support/baked_packs.h"
 #include "support/letter_writer.h"
 #include "support/player.h"
 #include "support/scripted_server.h"
 
 namespace starpath {
 namespace {
-
-using Reply = ScriptedServer::Reply;
 
 // A letter level of the course: the built-in first one, or one that comes as packs.
 struct Letter {
@@ -29,77 +25,22 @@ void PrintTo(const Letter& letter, std::ostream* out) {
   *out << letter.text;
 }
 
-struct Module {
-  LevelResType type;
-  std::string serverType;  // As the pack index names it.
-  std::string (LevelResService::*folder)(int) const;
-};
-
-const Module kRecognize{LevelResType::Recognize, "ren", &LevelResService::GetRecognizePath};
-const Module kGame{LevelResType::Game, "game", &LevelResService::GetGamePath};
-
-// The file of the baked pack, as the index lists it.
-std::string PackFile(int level, const std::string& type) {
-  const fs::path packs = Folders::Share() / "packs";
-  for (const Json& entry : Json::parse(ReadFile(packs / "index.json"))) {
-    if (entry["level"] == level && entry["type"] == type) return entry["file"].get<std::string>();
-  }
-  throw std::runtime_error(fmt::format("The bake made no {} pack for level {}", type, level));
-}
+const BakedModule kRecognize{LevelResType::Recognize, "ren", &LevelResService::GetRecognizePath};
+const BakedModule kGame{LevelResType::Game, "game", &LevelResService::GetGamePath};
 
 class LetterPacks : public ::testing::TestWithParam<Letter> {
  protected:
   LetterPacks() {
-    server.SetScript([](const ScriptedServer::Request& request) {
-      const std::string name = request.target.substr(request.target.rfind('/') + 1);
-      const Bytes zip = ReadFile(Folders::Share() / "packs" / name);
-      const std::string range = request.Header("Range");
-      const size_t from = range.empty() ? 0 : std::stoul(range.substr(6));
-      return Reply::Of(zip.substr(std::min(from, zip.size())), 206,
-                       fmt::format("Content-Range: bytes {}-{}/{}\r\n", from, zip.size() - 1, zip.size()));
-    });
+    ServeBakedPacks(server);
     // The map, which the modules go back to.
-    stage.AddAsset("Scenes/Main.json", R"({"objects": [{"name": "Main Camera", "position": [0, 0, -10],
-                                         "components": [{"class": "Camera"}]}]})");
+    AddEmptyMap(stage);  // Which the module goes back to.
     EnglishHelper::LevelId = Level();
     StoredSettings::SetString("TargetWord", Text());  // As the popup stores it.
-    if (Level() != 1) Download({kRecognize, kGame});
+    if (Level() != 1) DownloadBakedPacks(stage, server, Level(), {kRecognize, kGame});
   }
 
   static int Level() { return GetParam().level; }
   static std::string Text() { return std::string(1, GetParam().text); }
-
-  // As the level popup does it: each pack is downloaded and then unpacked into its module's folder.
-  void Download(const std::vector<Module>& modules) {
-    LevelResService& catalogue = LevelResService::getInstance();
-    std::vector<LevelResInfo> listed;
-    for (const Module& module : modules) {
-      LevelResInfo& info = listed.emplace_back();
-      info.ResId = fmt::format("{}{}", Level(), static_cast<int>(module.type));
-      info.LevelId = Level();
-      info.ResType = module.type;
-      info.Version = "1.0";
-      info.LevelFile = server.Address() + "packs/" + PackFile(Level(), module.serverType);
-    }
-    catalogue.UpdateList(listed);
-    DownloadFileQueue queue;
-    for (const Module& module : modules) {
-      const auto info = catalogue.GetResInfo(Level(), module.type);
-      info->SavePath = catalogue.GetDownloadSavePath(info->LevelFile);
-      auto download = std::make_shared<DownloadFileItem>(info, false);
-      download->ActionSaveConfig = [&] { catalogue.SaveConfig(); };
-      queue.AddItem(download);
-      auto unzip =
-          std::make_shared<UnZipFileItem>(info, false, info->SavePath, (catalogue.*module.folder)(Level()));
-      unzip->ActionSaveConfig = [&] { catalogue.SaveConfig(); };
-      queue.AddItem(unzip);
-    }
-    bool complete = false;
-    queue.OnQueueComplete.Add([&](int) { complete = true; });
-    queue.Start();
-    stage.WaitUntil([&] { return complete; });
-    for (const Module& module : modules) ASSERT_TRUE(catalogue.GetResInfo(Level(), module.type)->IsUnZiped);
-  }
 
   static std::shared_ptr<ModuleProgressInfo> Progress() {
     return ModuleProgressService::getInstance().GetProgress(Level());
