@@ -10,6 +10,7 @@
 #include <numeric>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 namespace starpath {
 namespace {
@@ -40,6 +41,37 @@ struct MemoryFile {
     const size_t copied = file.bytes.copy(static_cast<char*>(into), count, file.place);
     file.place += copied;
     return copied;
+  }
+};
+
+// Bytes in memory that an encoder writes, and may go back over to fill in its header.
+struct GrowingFile {
+  Bytes bytes;
+  sf_count_t place = 0;
+
+  static GrowingFile& Of(void* self) { return *static_cast<GrowingFile*>(self); }
+  static sf_count_t Size(void* self) { return std::ssize(Of(self).bytes); }
+  static sf_count_t Tell(void* self) { return Of(self).place; }
+
+  static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
+    const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(self) : Size(self);
+    return Of(self).place = std::max<sf_count_t>(0, from + offset);
+  }
+
+  static sf_count_t Read(void* into, sf_count_t count, void* self) {
+    GrowingFile& file = Of(self);
+    if (file.place >= Size(self)) return 0;
+    const size_t copied = file.bytes.copy(static_cast<char*>(into), count, file.place);
+    file.place += copied;
+    return copied;
+  }
+
+  static sf_count_t Write(const void* from, sf_count_t count, void* self) {
+    GrowingFile& file = Of(self);
+    if (file.place + count > Size(self)) file.bytes.resize(file.place + count);
+    std::copy_n(static_cast<const char*>(from), count, file.bytes.begin() + file.place);
+    file.place += count;
+    return count;
   }
 };
 
@@ -162,6 +194,23 @@ Samples SoundFile::Decode(std::string_view encoded) {
   const auto decoder = Open(encoded);
   if (decoder->rate == kMixRate) return ReadMono(*decoder);
   return Resample(ReadMono(*decoder), decoder->rate);
+}
+
+// libsndfile writes MPEG through LAME.
+Bytes SoundFile::EncodeMp3(std::span<const int16_t> sound, int rate) {
+  SF_VIRTUAL_IO access{.get_filelen = GrowingFile::Size,
+                       .seek = GrowingFile::Seek,
+                       .read = GrowingFile::Read,
+                       .write = GrowingFile::Write,
+                       .tell = GrowingFile::Tell};
+  SF_INFO info{.samplerate = rate, .channels = 1, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
+  GrowingFile file;
+  SNDFILE* handle = sf_open_virtual(&access, SFM_WRITE, &info, &file);
+  if (!handle) throw std::runtime_error(std::string("cannot encode MP3: ") + sf_strerror(nullptr));
+  const bool whole = sf_write_short(handle, sound.data(), std::ssize(sound)) == std::ssize(sound);
+  const std::string failure = sf_strerror(handle);
+  if (sf_close(handle) != 0 || !whole) throw std::runtime_error("cannot encode MP3: " + failure);
+  return std::move(file.bytes);
 }
 
 }  // namespace starpath
