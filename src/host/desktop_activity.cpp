@@ -13,10 +13,6 @@ void DesktopActivity::WxLogin() {
   Answer(kLoginObject, "LoginWeixinFail", "这台设备不能使用微信，请用手机号码登录");
 }
 
-void DesktopActivity::StartOralEvaluation(const std::string& word) {
-  Log::Info("No speech scoring on this desktop, so \"{}\" gets no score", word);
-}
-
 bool DesktopActivity::OpenAddress(const std::string& address) {
   return (address.starts_with("http://") || address.starts_with("https://")) && OpenInBrowser(address);
 }

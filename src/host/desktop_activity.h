@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/host/host_activity.h"
+#include "host/speech/oral_evaluation.h"
 
 namespace starpath {
 
@@ -18,13 +19,17 @@ class DesktopActivity : public HostActivity {
   bool GoToEnglish() override { return false; }
   bool GoToChineseWord() override { return false; }
 
-  // This desktop cannot score speech yet: it says so in the log, and no score comes.
-  void StartOralEvaluation(const std::string& word) override;
-  void StopOralEvaluation(const std::string&) override {}
+  // With the default microphone, scored on this machine; the recordings go to the save folder.
+  void StartOralEvaluation(const std::string& word) override { oralEvaluation_.Start(word); }
+  void StopOralEvaluation(const std::string&) override { oralEvaluation_.Stop(); }
 
   // A desktop program has its user's rights, and there is nobody to ask for more.
   void CheckPermission(const std::string&) override {}
   void ApplyPermissions() override {}
+
+ private:
+  OralEvaluation oralEvaluation_{
+      [](const std::string& method, const std::string& text) { Answer(kReceiverObject, method, text); }};
 };
 
 }  // namespace starpath
