@@ -205,16 +205,17 @@ end)
 
 -- Scrolls its child "Content", which starts at the top left and is as long as `length` says, or as a Grid
 -- on it makes it. Options: direction, "horizontal" or "vertical"; length; content, the description of
--- that child; elastic, inertia, onChanged.
+-- that child; elastic, inertia, onChanged; draggable, false for content that only code moves.
 ui.scroll = widget(function(take)
   local direction = take("direction", "horizontal")
   local pin = ({ horizontal = { "left", "stretchY" }, vertical = { "top", "stretchX" } })[direction]
   if not pin then bake.fail("nothing scrolls in the direction '%s'", direction) end
-  local view = { content = "Content", horizontal = direction == "horizontal", vertical = direction == "vertical" }
+  local draggable = take("draggable", true)
+  local view = { content = "Content", horizontal = draggable and direction == "horizontal", vertical = draggable and direction == "vertical" }
   view.onChanged = handler(take "onChanged")
   local content = ui.group "Content" { pin = pin, pivot = { 0, 1 }, size = take("length", 0) }
   return {
-    c.Image {},
+    c.Image { catchesPointer = draggable },
     c.Mask {},
     c.ScrollView(with(view, take, "elastic inertia")),
     scene.extend(content, take("content", {})),

@@ -3,8 +3,7 @@
 #include "core/events/messenger.h"
 #include "engine/settings/stored_settings.h"
 #include "menu/router/english_helper.h"
-#include "startup/loading/controllers.h"
-#include "startup/loading/loading_manager.h"
+#include "startup/loading/back_to_map.h"
 
 namespace starpath {
 namespace {
@@ -54,11 +53,7 @@ void SingMain::VideoAction(const std::string& /*alpha*/, const std::string& type
 }
 
 void SingMain::ClickReturnMain() {
-  auto load = std::make_unique<LoadMain>();
-  load->clearResources = true;
-  load->updateProgress = true;
-  LoadingManager::getInstance().AddScene(std::move(load), /*checkRepeat=*/true);
-  LoadingManager::getInstance().GoLoading();
+  ReturnToMapWithStars();
 }
 
 }  // namespace starpath

@@ -16,8 +16,7 @@
 #include "engine/settings/stored_settings.h"
 #include "engine/tween/tween.h"
 #include "menu/router/english_helper.h"
-#include "startup/loading/controllers.h"
-#include "startup/loading/loading_manager.h"
+#include "startup/loading/back_to_map.h"
 
 namespace starpath {
 namespace {
@@ -273,11 +272,7 @@ Routine RewardScene::ReturnMain() {
   const int page = StoredSettings::GetInt("ShowIndex", 0);
   StoredSettings::SetInt("ShowIndex", page == kLastBookPage ? 0 : page + 1);
   EnglishHelper::Star = 3;
-  auto load = std::make_unique<LoadMain>();
-  load->clearResources = true;
-  load->updateProgress = true;
-  LoadingManager::getInstance().AddScene(std::move(load), /*checkRepeat=*/true);
-  LoadingManager::getInstance().GoLoading();
+  ReturnToMapWithStars();
   co_await NextFrame();
 }
 

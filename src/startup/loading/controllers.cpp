@@ -76,6 +76,14 @@ void BackToMap(bool clearResources) {
   GoOnlyTo(std::move(load));
 }
 
+void ReturnToMapWithStars() {
+  auto load = std::make_unique<LoadMain>();
+  load->clearResources = true;
+  load->updateProgress = true;
+  LoadingManager::getInstance().AddScene(std::move(load), /*checkRepeat=*/true);
+  LoadingManager::getInstance().GoLoading();
+}
+
 void LoadBack::Describe(Class<LoadBack>& c) {
   c.Extends<BaseLoad>().Field("ClearResources", &LoadBack::ClearResources);
   c.Field("BackSceneName", &LoadBack::BackSceneName);
