@@ -178,9 +178,9 @@ local function sayReview(index)
     ResultRight = "ResultCheck_right", ResultWrong = "ResultCheck_wrong",
   }, {
     picture("word_1", SAY_PICTURE, CARD),
-    ui.group "Panel" { speaker("KidSound", { 140, -20 }, testing.kid) },
-    speaker("RightSound", { 330, -20 }, testing.model),
-    verdicts { 235, 190 },
+    ui.group "Panel" { speaker("KidSound", { 110, -20 }, testing.kid) },
+    speaker("RightSound", { 290, -20 }, testing.model),
+    verdicts { 200, 190 },
   })
 end
 

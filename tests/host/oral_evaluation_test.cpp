@@ -18,7 +18,7 @@
 #include "host/speech/word_scorer.h"
 #include "menu/router/english_helper.h"
 #include "support/stage.h"
-#include "voice.h"
+#include "support/voice.h"
 
 namespace starpath {
 namespace {

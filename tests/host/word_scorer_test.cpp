@@ -13,7 +13,7 @@
 
 #include "engine/base/temp_folder.h"
 #include "host/speech/course_words.h"
-#include "voice.h"
+#include "support/voice.h"
 
 namespace starpath {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/app/app_const.h"
 #include "core/rest/rest_service.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/microphone.h"
 #include "engine/base/random.h"
 #include "engine/http/http.h"
 #include "engine/jobs/jobs.h"
@@ -24,6 +25,9 @@
 
 namespace starpath {
 namespace {
+
+// A microphone hears in real time; the virtual clock waits for it, but not for one that has gone quiet.
+constexpr std::chrono::milliseconds kMicrophonePatience{500};
 
 // What would have ended with the process.
 void DropServices() {
@@ -74,6 +78,7 @@ void Stage::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     Jobs::WaitUntilIdle();
     Http::Settle(networkPatience);
+    Microphone::Settle(kMicrophonePatience);
     engine_->Step();
   }
 }

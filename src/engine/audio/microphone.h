@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -20,8 +21,18 @@ class Microphone {
   // Once this returns, `hear` is called no more.
   ~Microphone();
 
+  // For a virtual clock, which would otherwise race past a device that hears in real time: blocks until
+  // each microphone has heard as long as the game has run since it opened, or has heard nothing more for
+  // `patience` of real time. Main thread only.
+  static void Settle(std::chrono::milliseconds patience);
+
  private:
+  void Heard(std::span<const int16_t> block);
+
   Listener hear_;
+  int rate_;
+  int64_t openedAt_;     // The step.
+  int64_t samples_ = 0;  // Heard so far; guarded by the list of those that are open.
   uint32_t device_ = 0;
 };
 

@@ -2,14 +2,18 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/speaker.h"
+#include "engine/base/time.h"
 #include "engine/jobs/jobs.h"
 #include "engine/log/log.h"
 
@@ -50,6 +54,18 @@ void CloseDevice(SDL_AudioDeviceID device) {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The microphones that are open, and what each has heard.
+struct Listening {
+  std::mutex lock;
+  std::condition_variable heard;
+  std::vector<Microphone*> open;
+};
+
+Listening& Microphones() {
+  static Listening listening;
+  return listening;
+}
+
 }  // namespace
 
 Speaker::Speaker() : mixer_(std::make_shared<Mixer>()), opener_(&Speaker::Open, this) {}
@@ -72,9 +88,10 @@ void Speaker::Open() {
   Jobs::Post([mixer = std::weak_ptr(mixer_)] { Audio::SendTo(mixer); });
 }
 
-Microphone::Microphone(int rate, int blockSamples, Listener hear) : hear_(std::move(hear)) {
+Microphone::Microphone(int rate, int blockSamples, Listener hear)
+    : hear_(std::move(hear)), rate_(rate), openedAt_(Time::Frame()) {
   const auto take = [](void* self, Uint8* block, int bytes) {
-    static_cast<Microphone*>(self)->hear_({reinterpret_cast<const int16_t*>(block), bytes / sizeof(int16_t)});
+    static_cast<Microphone*>(self)->Heard({reinterpret_cast<const int16_t*>(block), bytes / sizeof(int16_t)});
   };
   const SDL_AudioSpec wanted{.freq = rate,
                              .format = AUDIO_S16SYS,
@@ -84,11 +101,44 @@ Microphone::Microphone(int rate, int blockSamples, Listener hear) : hear_(std::m
                              .userdata = this};
   device_ = OpenDevice(wanted, /*capture=*/true);
   if (device_ == 0) throw std::runtime_error(SDL_GetError());
+  {
+    const std::lock_guard lock(Microphones().lock);
+    Microphones().open.push_back(this);
+  }
   SDL_PauseAudioDevice(device_, /*pause_on=*/0);
 }
 
 Microphone::~Microphone() {
   CloseDevice(device_);
+  const std::lock_guard lock(Microphones().lock);
+  std::erase(Microphones().open, this);
+}
+
+void Microphone::Heard(std::span<const int16_t> block) {
+  hear_(block);
+  const std::lock_guard lock(Microphones().lock);
+  samples_ += std::ssize(block);
+  Microphones().heard.notify_all();
+}
+
+void Microphone::Settle(std::chrono::milliseconds patience) {
+  Listening& listening = Microphones();
+  std::unique_lock lock(listening.lock);
+  const auto caughtUp = [&] {
+    return std::ranges::all_of(listening.open, [](const Microphone* microphone) {
+      const double seconds = (Time::Frame() - microphone->openedAt_) * double(Time::kStep);
+      return microphone->samples_ >= seconds * microphone->rate_;
+    });
+  };
+  const auto heard = [&] {
+    int64_t samples = 0;
+    for (const Microphone* microphone : listening.open) samples += microphone->samples_;
+    return samples;
+  };
+  while (!caughtUp()) {
+    const int64_t before = heard();
+    if (!listening.heard.wait_for(lock, patience, [&] { return heard() != before || caughtUp(); })) return;
+  }
 }
 
 }  // namespace starpath

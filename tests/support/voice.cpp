@@ -1,4 +1,4 @@
-#include "voice.h"
+#include "support/voice.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,183 @@
+// The tests of three levels as a child takes them from the list of tests: a letter, a number and a word,
+// each with right and wrong answers, handed in, looked over page by page, and finished; the list then
+// shows each test's score. The reading pages are heard by the desktop's own evaluation.
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "english/testing/test_main.h"
+#include "host/speech/word_scorer.h"
+#include "menu/exams/exam_list.h"
+#include "net/stores/module_progress_service.h"
+#include "net/stores/progress_service.h"
+#include "support/local_server.h"
+#include "support/player.h"
+#include "support/road.h"
+#include "support/voice.h"
+
+namespace starpath {
+namespace {
+
+constexpr float kTurn = 0.5f;
+
+// The microphone is SDL's disk driver, which hears a file from its start each time it opens.
+class Microphone {
+ public:
+  Microphone() {
+    setenv("SDL_AUDIODRIVER", "disk", /*overwrite=*/true);
+    setenv("SDL_DISKAUDIOFILEIN", (folder_.Path() / "microphone.raw").c_str(), true);
+    setenv("SDL_DISKAUDIOFILE", (folder_.Path() / "speaker.raw").c_str(), true);
+  }
+  ~Microphone() {
+    for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILEIN", "SDL_DISKAUDIOFILE"}) unsetenv(name);
+  }
+
+  // What the child says at the next reading, after a breath.
+  void WillSay(const std::string& text) {
+    std::vector<int16_t> sound(WordScorer::kSampleRate / 2, 0);
+    const std::vector<int16_t> said = Voice::ReadRaw(Voice::Say({text}, folder_.Path()).front());
+    sound.insert(sound.end(), said.begin(), said.end());
+    Voice::WriteRaw(folder_.Path() / "microphone.raw", sound);
+  }
+
+ private:
+  TempFolder folder_;
+};
+
+class TestsJourney : public ::testing::Test {
+ protected:
+  // The levels whose tests are open: a, 1 and cat.
+  void ToTheListOfTests() {
+    road::ToTheMap(stage, player);
+    for (const int level : {1, 2, 22}) ProgressService::getInstance().UpdateProgressForLevel(level, 3);
+    player.Tap("btnExam");
+    player.WaitForScene("ExamList");
+    stage.Wait(1);
+  }
+
+  void OpenTest(int item) {
+    const std::string name = fmt::format("ExamItem{}", item);
+    // The list goes on to the right; it is pushed along a screen at a time.
+    for (int drag = 0; drag < 12 && !player.CanTouch(name); ++drag) {
+      const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
+      player.Drag(middle + Vec2(300, 0), middle - Vec2(300, 0), 0.4f);
+      stage.Wait(1.5f);
+    }
+    player.Tap(name);
+    player.WaitForScene("TestingScene");
+    stage.Wait(1);
+  }
+
+  ObjectRef Page(int number, bool review = false) const {
+    for (const char* kind : {"Alpha", "Num", "Word"}) {
+      const ObjectRef view = Named(fmt::format("{}Test{}View", kind, review ? "Result" : ""));
+      if (view->IsActive()) return Named(view->name + "/pages/Content")->ChildAt(number - 1);
+    }
+    throw std::runtime_error("No view of the test is shown");
+  }
+  void Answer(int number, bool right) {
+    const ObjectRef page = Page(number);
+    stage.WaitUntil([&] { return player.CanTouch(page->Child(right ? "choose_right" : "choose_wrong")); },
+                    10);
+    stage.Wait(2);  // The question is heard out.
+    player.Tap(page->Child(right ? "choose_right" : "choose_wrong"));
+    stage.Wait(0.5f);
+  }
+  void Next() {
+    player.Tap("btnNext");
+    stage.Wait(kTurn);
+  }
+  // The page asks, listens for five seconds, and then offers the recording and a second try.
+  void Read(int number) {
+    stage.WaitUntil([&] { return Page(number)->Child("ReadFinishBtn")->IsActive(); }, 15);
+  }
+  void HandIn(const std::string& view) {
+    player.Tap(view + "/submit");
+    stage.Wait(0.5f);
+    player.Tap("SubmitModule/yes");
+    stage.WaitUntil([] { return Named("ResultTitle")->IsActive(); }, 3);
+    stage.Wait(4);  // The stars come in.
+  }
+  // Every review page stands as its question did.
+  void LookOver(int pages, const std::string& name) {
+    for (int number = 1; number <= pages; ++number) {
+      SCOPED_TRACE(number);
+      const ObjectRef page = Page(number, true);
+      const bool right = TestMain::ResultDict[number - 1];
+      EXPECT_EQ(page->Child("ResultCheck_right")->IsActive(), right);
+      EXPECT_EQ(page->Child("ResultCheck_wrong")->IsActive(), !right);
+      stage.Shot(fmt::format("journey-test-{}-review-{}", name, number));
+      if (number < pages) Next();
+    }
+  }
+  void Finish(int item, const std::string& score) {
+    player.Tap("finish");
+    player.WaitForScene("ExamList");
+    stage.Wait(1);
+    const ExamItem& card = Named<ExamItem>(fmt::format("ExamItem{}", item));
+    EXPECT_TRUE(card.score->IsActive());
+    EXPECT_EQ(card.textScore->text, score);
+  }
+
+  Microphone microphone;
+  LocalServer server;
+  Stage stage;
+  Player player{stage};
+};
+
+TEST_F(TestsJourney, ALetterANumberAndAWordFromTheListOfTestsAndBack) {
+  ToTheListOfTests();
+  stage.Shot("journey-test-list");
+
+  // The letter: right, wrong, right, right, and two readings.
+  microphone.WillSay("ay");
+  OpenTest(0);
+  stage.Shot("journey-test-a-1");
+  Answer(1, true);
+  Next();
+  Answer(2, false);
+  Next();
+  stage.Wait(4);
+  Answer(3, true);
+  Next();
+  stage.Wait(4);
+  Answer(4, true);
+  Next();
+  Read(5);
+  Next();
+  Read(6);
+  stage.Shot("journey-test-a-6");
+  HandIn("AlphaTestView");
+  const int letterRight = static_cast<int>(std::ranges::count(TestMain::ResultDict, true));
+  EXPECT_GE(letterRight, 3);
+  LookOver(6, "a");
+  Finish(0, letterRight >= 5 ? "100" : "80");
+  EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(1)->Exam, letterRight >= 5 ? 3 : 2);
+
+  // The number one: right, right, wrong.
+  OpenTest(1);
+  Answer(1, true);
+  Next();
+  Answer(2, true);
+  Next();
+  stage.Wait(4);
+  Answer(3, false);
+  HandIn("NumTestView");
+  LookOver(3, "1");
+  Finish(1, "80");
+
+  // The cat: wrong, right, and a reading that is heard right.
+  microphone.WillSay("cat");
+  OpenTest(21);
+  Answer(1, false);
+  Next();
+  stage.Wait(4);
+  Answer(2, true);
+  Next();
+  Read(3);
+  HandIn("WordTestView");
+  EXPECT_THAT(TestMain::ResultDict, ::testing::ElementsAre(false, true, true, false, false, false));
+  LookOver(3, "cat");
+  Finish(21, "80");
+}
+
+}  // namespace
+}  // namespace starpath
