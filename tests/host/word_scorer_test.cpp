@@ -29,7 +29,8 @@ struct WordSet {
   const CourseWords::Set& (*set)();
   const std::vector<std::string>* said;  // As the voice is given them; the words themselves when none.
   // Of the words said, how many must score above 75; none for the letters, which are short and many of which
-  // sound alike: their share is only reported. No set may praise another word.
+  // sound alike: their share is only reported (69% as said and 54% raised, where another letter scores above
+  // 75 in 0% and 8%). No set may praise another word.
   std::optional<double> leastRight;
 };
 

@@ -14,8 +14,8 @@ constexpr const char* kModel = "/usr/share/pocketsphinx/model/en-us/en-us";
 constexpr const char* kDictionary = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict";
 
 // The model learnt from grown-ups. A child's voice lies higher, so each sound is also heard with its
-// frequencies drawn together, as from a shorter throat.
-constexpr const char* kWarps[] = {"1.0", "1.15"};
+// frequencies drawn together, as from a shorter throat: a young child's is about 0.7 of a man's.
+constexpr const char* kWarps[] = {"1.0", "1.4"};
 // How many of the recogniser's best guesses are looked through for the target.
 constexpr size_t kGuesses = 5;
 
