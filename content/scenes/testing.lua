@@ -178,8 +178,8 @@ local function sayReview(index)
     ResultRight = "ResultCheck_right", ResultWrong = "ResultCheck_wrong",
   }, {
     picture("word_1", SAY_PICTURE, CARD),
-    ui.group "Panel" { speaker("KidSound", { 110, -20 }, testing.kid) },
-    speaker("RightSound", { 290, -20 }, testing.model),
+    ui.group "Panel" { speaker("KidSound", { 110, -20 }, testing.kid, 0.85) },
+    speaker("RightSound", { 295, -20 }, testing.model, 0.85),
     verdicts { 200, 190 },
   })
 end

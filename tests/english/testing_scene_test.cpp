@@ -9,6 +9,7 @@
 #include "english/testing/test_main.h"
 #include "menu/router/english_helper.h"
 #include "net/stores/module_progress_service.h"
+#include "net/stores/progress_service.h"
 #include "support/player.h"
 
 namespace starpath {
@@ -203,6 +204,12 @@ TEST_F(TestingScene, ANumberTestCountsAndItsLastAnswerLetsTheChildHandIn) {
   Next();
   stage.Shot("testing_number_review_2");
   EXPECT_TRUE(Named(At(2, "ResultCheck_right", true))->IsActive());
+
+  // The way home records the stars of the test as the level's.
+  EnglishHelper::LevelId = 2;
+  player.Tap("home");
+  player.WaitForScene("Main");
+  EXPECT_EQ(ProgressService::getInstance().GetProgress(2)->Star, 2);
 }
 
 // A word test that is handed in unanswered earns one star; the reading page's recording is not an earlier

@@ -202,6 +202,7 @@ Routine TestType_3::ReadFinish() {
 void TestType_3::OralEvaluationResult(const std::string& score) {
   const std::optional<double> number = NumberIn(score);
   if (!number) return Log::Warning("The score '{}' is no number", score);
+  Log::Info("The reading of page {} scores {}", WordIndex, *number);
   TestMain::ResultDict.at(WordIndex - 1) = *number > kRightAbove;
 }
 
