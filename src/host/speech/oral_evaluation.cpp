@@ -107,8 +107,13 @@ struct OralEvaluation::Judge {
     if (!target) return Log::Error("\"{}\" is none of the course's words, so it gets no score", word);
     std::optional<int> score;
     try {
-      std::unique_ptr<WordScorer>& scorer = scorers[&set];
-      if (!scorer) scorer = std::make_unique<WordScorer>(set.Heard());  // It takes a while to load.
+      // It takes a while to load, and some 60 MB to keep: a test asks for one set only.
+      if (scorerOf != &set) {
+        scorer.reset();
+        scorerOf = nullptr;
+        scorer = std::make_unique<WordScorer>(set.Heard());
+        scorerOf = &set;
+      }
       score = scorer->Score(sound, target->text);
     } catch (const std::exception& error) {
       return Log::Error("\"{}\" gets no score: {}", word, error.what());
@@ -119,7 +124,8 @@ struct OralEvaluation::Judge {
 
   Answer answer;
   std::mutex mutex;
-  std::map<const CourseWords::Set*, std::unique_ptr<WordScorer>> scorers;
+  std::unique_ptr<WordScorer> scorer;
+  const CourseWords::Set* scorerOf = nullptr;
 };
 
 OralEvaluation::OralEvaluation(Answer answer) : judge_(std::make_shared<Judge>(std::move(answer))) {}
