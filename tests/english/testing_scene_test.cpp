@@ -17,7 +17,24 @@ namespace {
 
 constexpr float kTurn = 0.5f;  // A page turns in a quarter of a second.
 
-class TestingScene : public PlayTest {
+// The host's answers are given by the tests, so the microphone, which would hear silence in real time, is
+// left out: the disk driver has nothing to read.
+class WithoutMicrophone {
+ public:
+  WithoutMicrophone() {
+    setenv("SDL_AUDIODRIVER", "disk", /*overwrite=*/true);
+    setenv("SDL_DISKAUDIOFILEIN", (folder_.Path() / "none.raw").c_str(), true);
+    setenv("SDL_DISKAUDIOFILE", (folder_.Path() / "speaker.raw").c_str(), true);
+  }
+  ~WithoutMicrophone() {
+    for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILEIN", "SDL_DISKAUDIOFILE"}) unsetenv(name);
+  }
+
+ private:
+  TempFolder folder_;
+};
+
+class TestingScene : public ::testing::Test {
  protected:
   void SetUp() override {
     Audio::OnClipStarted().Add(&stage.log, [this](const AudioClip& clip) { heard.push_back(clip.Path()); });
@@ -63,6 +80,9 @@ class TestingScene : public PlayTest {
   }
   int Heard(std::string_view path) const { return static_cast<int>(std::ranges::count(heard, path)); }
 
+  WithoutMicrophone withoutMicrophone;
+  Stage stage;
+  Player player{stage};
   std::vector<std::string> heard;
   std::string target_;
 };
@@ -236,6 +256,33 @@ TEST_F(TestingScene, AWordTestHandedInUnansweredEarnsOneStarAndStartsWithoutOldR
   player.Tap(At(3, "Panel/KidSound", true));
   stage.Wait(1);
   EXPECT_EQ(stage.log.Count("The recording file:///nowhere/cat.mp3 cannot be played"), 1);
+}
+
+// After a reading the child may hear it and try again; the new score counts.
+TEST_F(TestingScene, AReadingCanBeHeardBackAndTriedAgain) {
+  Open("cat");
+  for (int page = 2; page <= 3; ++page) Next();
+  Read("40", "file:///nowhere/first.mp3");
+  EXPECT_FALSE(TestMain::ResultDict[2]);
+
+  const TestType_3& reading = *Page(3)->Get<TestType_3>();
+  player.Tap(At(3, "ReadFinishBtn/mPlay"));
+  EXPECT_TRUE(reading.isPlay);
+  EXPECT_EQ(reading.mPlay->Object()->Get<Image>()->sprite->Path(), "Testing/Common/Sprites/test_pause");
+  EXPECT_TRUE(Named(At(3, "ReadFinishBtn/choosed"))->IsActive());
+  stage.Wait(0.5f);
+  EXPECT_EQ(stage.log.Count("The recording file:///nowhere/first.mp3 cannot be played"), 1);
+  player.Tap(At(3, "ReadFinishBtn/mPlay"));
+  EXPECT_FALSE(reading.isPlay);
+  EXPECT_EQ(reading.mPlay->Object()->Get<Image>()->sprite->Path(), "Testing/Common/Sprites/test_play");
+
+  player.Tap(At(3, "ReadFinishBtn/again"));
+  EXPECT_TRUE(Named(At(3, "Speaker"))->IsActive());
+  EXPECT_FALSE(Named(At(3, "ReadFinishBtn"))->IsActive());
+  Read("95", "file:///nowhere/second.mp3");
+  EXPECT_TRUE(TestMain::ResultDict[2]);
+  EXPECT_EQ(TestType_3::AudioPath_1, "file:///nowhere/second.mp3");
+  EXPECT_EQ(Heard("Testing/Common/Audios/type_3_word"), 2);
 }
 
 TEST_F(TestingScene, PagesTurnOnlyWithinTheTestAndSayNothingWhenTheyCannot) {
