@@ -3,6 +3,8 @@
 // shows each test's score. The reading pages are heard by the desktop's own evaluation.
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "english/testing/choice_pages.h"
+#include "english/testing/review_pages.h"
 #include "english/testing/test_main.h"
 #include "host/speech/word_scorer.h"
 #include "menu/exams/exam_list.h"
@@ -66,10 +68,14 @@ class TestsJourney : public ::testing::Test {
     stage.Wait(1);
   }
 
+  // A page of the test that is shown, or of its review; the questions stay behind the review.
   ObjectRef Page(int number, bool review = false) const {
     for (const char* kind : {"Alpha", "Num", "Word"}) {
-      const ObjectRef view = Named(fmt::format("{}Test{}View", kind, review ? "Result" : ""));
-      if (view->IsActive()) return Named(view->name + "/pages/Content")->ChildAt(number - 1);
+      const ObjectRef questions = Named(fmt::format("{}TestView", kind));
+      const ObjectRef reviews = Named(fmt::format("{}TestResultView", kind));
+      if (questions->IsActive() || reviews->IsActive()) {
+        return Named((review ? reviews : questions)->name + "/pages/Content")->ChildAt(number - 1);
+      }
     }
     throw std::runtime_error("No view of the test is shown");
   }
@@ -97,6 +103,14 @@ class TestsJourney : public ::testing::Test {
     stage.Wait(4);  // The stars come in.
   }
   // Every review page stands as its question did.
+  // Where a page put its right answer: its picture, or its speaker.
+  static Vec3 PlaceOfTheAnswer(const ObjectRef& page) {
+    if (const Ref<TestType_2> voices = page->Get<TestType_2>()) return voices->sound_right->LocalPosition();
+    if (const Ref<ResultType_2> voices = page->Get<ResultType_2>())
+      return voices->sound_right->LocalPosition();
+    const ObjectRef picture = page->Child("word_1");
+    return picture ? picture->LocalPosition() : Vec3();
+  }
   void LookOver(int pages, const std::string& name) {
     for (int number = 1; number <= pages; ++number) {
       SCOPED_TRACE(number);
@@ -104,6 +118,7 @@ class TestsJourney : public ::testing::Test {
       const bool right = TestMain::ResultDict[number - 1];
       EXPECT_EQ(page->Child("ResultCheck_right")->IsActive(), right);
       EXPECT_EQ(page->Child("ResultCheck_wrong")->IsActive(), !right);
+      EXPECT_EQ(PlaceOfTheAnswer(Page(number)), PlaceOfTheAnswer(page));
       stage.Shot(fmt::format("journey-test-{}-review-{}", name, number));
       if (number < pages) Next();
     }
