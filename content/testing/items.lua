@@ -13,7 +13,7 @@ local picture = require "lib.picture"
 local sound = require "lib.sound"
 local svg = require "lib.svg"
 
-local light, dark, white = palette.light, palette.dark, palette.white
+local light, white = palette.light, palette.white
 local format = svg.format
 
 local CARD = { 320, 320 }
@@ -124,58 +124,9 @@ end
 local HUES = { "green", "red", "orange", "pink", "teal", "yellow", "purple", "lime", "peach", "blue" }
 local SIDE = 232
 
--- Shapes in the units of a Noto icon (128 square) drawn `size` square around (x, y).
-local function overIcon(x, y, size, shapes)
-  return svg.group { at = { x - size / 2, y - size / 2 }, scale = size / 128, shapes }
-end
-
--- The narwhal and the queen bee share their pictures with the whale and the bee, and a test may ask for
--- either of them beside the other: the one gets its tusk and a greyer skin, the other a crown.
-local adapted = {}
-
-function adapted.narwal()
-  local size, x, y = SIDE * 0.9, SIDE * 0.08, SIDE * 0.05
-  local skin = { ["#6ba4ae"] = "#8b9fb4", ["#a5d0d6"] = "#c4d2de", ["#dbecf7"] = "#e6edf4", ["#fee9c6"] = "#f3f1ea" }
-  -- In icon units: from the upper jaw, up and out to the left, narrowing to a point.
-  local base, tip, half = { 8, 53 }, { -26, 26 }, 4.5
-  local dx, dy = tip[1] - base[1], tip[2] - base[2]
-  local length = math.sqrt(dx * dx + dy * dy)
-  -- `along` runs from the base (0) to the tip (1), `side` across the base from -1 to 1.
-  local function point(along, side)
-    return format("%s %s", base[1] + dx * along - dy / length * half * side, base[2] + dy * along + dx / length * half * side)
-  end
-  local tusk = svg.path("M" .. point(0, 1) .. " L" .. point(1, 0) .. " L" .. point(0, -1) .. " Z")
-  local grooves, groove = {}, palette.mix(palette.cream, dark.peach, 0.5)
-  for i = 1, 5 do
-    local along = i / 6.2
-    local wide = 1.3 * (1 - along)
-    grooves[i] = svg.line("M" .. point(along + 0.03, wide) .. " L" .. point(along - 0.03, -wide), 1.3, groove)
-  end
-  return {
-    overIcon(x, y, size, svg.shaded(tusk, palette.cream, dark.cream, { 0, 1.5 }, grooves)),
-    svg.noto("whale", x, y, size, skin),
-  }
-end
-
-function adapted.queenbee()
-  local crown = svg.polygon {
-    { 17, 45, 0.1 }, { 14, 20, 0.2 }, { 25, 31, 0.1 }, { 33, 14, 0.2 }, { 41, 31, 0.1 }, { 52, 20, 0.2 }, { 49, 45, 0.1 },
-  }
-  return {
-    svg.noto("honeybee", 0, 0, SIDE),
-    overIcon(0, 0, SIDE, {
-      svg.group { stroke = white, width = 5, crown },
-      svg.shaded(crown, palette.yellow, dark.orange, { 1.5, 2.5 }),
-      svg.circle(33, 38, 3.5, palette.pink), svg.circle(23, 39, 2.5, light.sky), svg.circle(43, 39, 2.5, light.sky),
-      svg.circle(14, 20, 3, palette.pink), svg.circle(33, 14, 3.2, palette.pink), svg.circle(52, 20, 3, palette.pink),
-    }),
-  }
-end
-
 for i, level in ipairs(course.words) do
   local w = level.text
-  local shape = adapted[w] and adapted[w]() or animals.shape(level, SIDE)
-  onCard(format("Testing/%s/Sprites/%s", w, w), CARD, HUES[(i - 1) % #HUES + 1], shape)
+  onCard(format("Testing/%s/Sprites/%s", w, w), CARD, HUES[(i - 1) % #HUES + 1], animals.shape(level, SIDE))
   -- The path's spelling, which the lexicon says as one word where the shown spelling would be two or be guessed.
   sound.english(format("Testing/%s/Audios/%s", w, w), w)
 end
