@@ -81,21 +81,52 @@ end
 
 ---- Game mode
 
+-- A word's stars and lock share the room between the bar of games and the right edge of a 4:3 screen: in one
+-- row, or in two of smaller stars, whichever lets them be larger.
+local WORD_ROOM = { 30, 500 }
+local STAR_SIDE, LOCK_SIDE = 100, 100 -- About, at full size.
+local ROWS_APART, MOST_IN_TWO_ROWS = 70, 0.58
+
+local function wordRow(count)
+  local room = WORD_ROOM[2] - WORD_ROOM[1]
+  local function fitting(perRow) return room / (ROW_SPACING * (perRow - 1) + LOCK_GAP + (STAR_SIDE + LOCK_SIDE) / 2) end
+  local one, two = math.min(1, fitting(count)), math.min(MOST_IN_TWO_ROWS, fitting(math.ceil(count / 2)))
+  local rows = two > one and 2 or 1
+  local size = math.max(one, two)
+  local perRow = math.ceil(count / rows)
+  local left = WORD_ROOM[1] + STAR_SIDE / 2 * size
+  local function place(j) -- Of the j-th letter, from 0.
+    local row = j // perRow
+    local y = rows == 1 and ROW_Y or ROW_Y + ROWS_APART / 2 * (1 - 2 * row)
+    return { left + (j % perRow) * ROW_SPACING * size, y }
+  end
+  local lockAt = { left + ((perRow - 1) * ROW_SPACING + LOCK_GAP) * size, ROW_Y - LOCK_DROP * size }
+  return place, lockAt, size
+end
+
 -- The eleven stars, in reading order, with the ones that this level's letters take in the middle of the row.
 local function starRow(level)
   local count = letterCount(level)
   local first = count % 2 == 1 and 0 or 1
   local middle = first + (count - 1) / 2
+  local last = math.min(first + count - 1, 10)
+  local place, lockAt, size
+  if level.kind == "word" then
+    place, lockAt, size = wordRow(last - first + 1)
+  else
+    size = 1
+    place = function(j) return { ROW_X + (first + j - middle) * ROW_SPACING, ROW_Y } end
+    lockAt = { ROW_X + (last - middle) * ROW_SPACING + LOCK_GAP, ROW_Y - LOCK_DROP }
+  end
   local stars = {}
   for k = 0, 10 do
     stars[k + 1] = object("star_" .. k) {
-      position = { ROW_X + (k - middle) * ROW_SPACING, ROW_Y }, scale = SKELETON_SCALE,
+      position = place(k - first), scale = SKELETON_SCALE * size,
       c.Armature { skeleton = writing.rowStarSkeleton, animation = "1" },
     }
   end
-  local last = math.min(first + count - 1, 10)
   local lock = object "locker" {
-    position = { ROW_X + (last - middle) * ROW_SPACING + LOCK_GAP, ROW_Y - LOCK_DROP }, scale = LOCK_SCALE,
+    position = lockAt, scale = LOCK_SCALE * size,
     c.Armature { skeleton = writing.lockSkeleton, animation = "1" },
   }
   return stars, lock

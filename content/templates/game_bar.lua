@@ -26,6 +26,13 @@ local signs = {
   } },
   -- A capital and its small letter, as the matching game pairs them.
   letters = { "blue", caption = "Aa" },
+  -- An ear, for hearing a word and finding what it names.
+  listen = { "green", {
+    stroke("M-13 -4 C-13 -24 17 -26 17 -4 C17 8 5 10 5 20 C5 28 -7 28 -9 20", 8),
+    stroke("M-3 -4 C-3 -12 7 -12 7 -4", 6),
+  } },
+  -- A sum, as the counting game asks one.
+  count = { "red", caption = "1+2" },
   scratch = { "purple", {
     stroke("M-20 14 L-6 -16 M-8 20 L8 -18 M6 22 L20 -10", 7),
   } },

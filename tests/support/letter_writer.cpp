@@ -89,19 +89,17 @@ void WriteLetter(Player& player, char letter, WritingPace pace) {
 void WriteLetters(Player& player, Stage& stage, const std::string& letters, WritingPace pace) {
   for (const char letter : letters) {
     const std::string root = *TemplateNameOf(letter);
-    stage.WaitUntil(
-        [&] { return SceneObject::Find("Canvas/" + root) || SceneObject::Find("canvas/" + root); }, 10);
+    const auto find = [&] {
+      const ObjectRef written = SceneObject::Find("Canvas/" + root);
+      return written ? written : SceneObject::Find("canvas/" + root);
+    };
+    stage.WaitUntil([&] { return find() != nullptr; }, 10);
+    // Held, since a word may make the same letter again as soon as this one is written.
+    const ObjectRef shown = find();
     player.Wait(0.6f);  // Before the first stroke takes a touch.
     WriteLetter(player, letter, pace);
     // Said, and flown away.
-    stage.WaitUntil(
-        [&] {
-          const ObjectRef written = SceneObject::Find("Canvas/" + root);
-          const ObjectRef fixture = SceneObject::Find("canvas/" + root);
-          const ObjectRef shown = written ? written : fixture;
-          return !shown || !shown->IsActive();
-        },
-        6);
+    stage.WaitUntil([&] { return !shown || !shown->IsActive(); }, 6);
   }
 }
 
