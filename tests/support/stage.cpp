@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/http/http.h"
 #include "engine/jobs/jobs.h"
+#include "engine/render/gpu_texture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "net/stores/cache_time_service.h"
@@ -64,6 +65,8 @@ Stage::Stage(Vec2 screen) {
   Screen::SetSize(screen);
   Random::Seed(1);
   Calendar::SetVirtual(std::chrono::system_clock::now());
+  // The window opens when the first frame is drawn, or when something is drawn into a texture.
+  OnGraphicsCardNeeded([this] { OpenWindow(); });
   Restart();
 }
 
@@ -114,11 +117,14 @@ void Stage::AddAsset(const std::string& name, std::string_view content) {
   WriteFile(file, content);
 }
 
+void Stage::OpenWindow() {
+  if (window_) return;
+  window_.emplace(WindowOptions{.title = "test", .size = Screen::Size(), .offscreen = true});
+  renderer_.emplace();
+}
+
 void Stage::Draw() {
-  if (!window_) {
-    window_.emplace(WindowOptions{.title = "test", .size = Screen::Size(), .offscreen = true});
-    renderer_.emplace();
-  }
+  OpenWindow();
   renderer_->Draw();
   renderer_->WaitUntilDrawn();
 }

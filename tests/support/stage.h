@@ -54,6 +54,8 @@ class Stage {
   void Restart();
 
  private:
+  void OpenWindow();
+
   TempFolder folder_;
   DesktopActivity activity_;
   std::optional<Window> window_;

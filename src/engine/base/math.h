@@ -13,6 +13,7 @@ namespace starpath {
 // Angles are in degrees, counter-clockwise.
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
 using Mat4 = glm::mat4;
 
 // Components from 0 to 1; alpha is not multiplied in.

@@ -59,6 +59,13 @@ Picture::Picture(const AssetFile& file) : file_(file), decoding_(std::make_share
 Picture::Picture(Bitmap bitmap, PictureLayout layout)
     : texelSize_(bitmap.width, bitmap.height), layout_(std::move(layout)), texels_(std::move(bitmap)) {}
 
+PicturePtr Picture::OnGraphicsCard(unsigned texture, Vec2 texelSize) {
+  auto picture = std::make_shared<Picture>();
+  picture->texelSize_ = texelSize;
+  picture->graphicsCardTexture_ = texture;
+  return picture;
+}
+
 const PicturePtr& Picture::White() {
   static const auto white = std::make_shared<Picture>(Bitmap(1, 1, {255, 255, 255, 255}));
   return white;

@@ -40,6 +40,11 @@ class Picture : public Asset {
   // For changing texels, though not the size. The change shows in the next frame that is drawn.
   Bitmap& EditTexels();
 
+  // A picture whose texels are on the graphics card alone, such as a render texture's: the handle of its
+  // texture there, which holds alpha multiplied in; 0 for every other picture.
+  static std::shared_ptr<Picture> OnGraphicsCard(unsigned texture, Vec2 texelSize);
+  unsigned GraphicsCardTexture() const { return graphicsCardTexture_; }
+
   // For the renderer. The version moves with every edit.
   int Version() const { return version_; }
   // Hands the texels to `upload`; those of a file are let go afterwards.
@@ -60,6 +65,7 @@ class Picture : public Asset {
   std::shared_ptr<Decoding> decoding_;
   std::optional<Bitmap> texels_;
   int version_ = 0;
+  unsigned graphicsCardTexture_ = 0;
 };
 
 using PicturePtr = std::shared_ptr<Picture>;

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/render/draw_order.h"
+#include "engine/render/gpu_texture.h"
 #include "engine/render/screen.h"
 
 namespace starpath {
@@ -82,73 +83,6 @@ class Program {
   GLint screen_ = 0;
 };
 
-// A picture's copy on the graphics card.
-class Texture {
- public:
-  Texture() {
-    glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    }
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-      glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    }
-  }
-  Texture(const Texture&) = delete;
-  ~Texture() { glDeleteTextures(1, &id_); }
-
-  void Bind(Picture& picture) {
-    glBindTexture(GL_TEXTURE_2D, id_);
-    if (std::exchange(version_, picture.Version()) != picture.Version()) {
-      picture.UploadTexels([this](const Bitmap& texels) { Upload(texels); });
-    }
-  }
-
-  bool IsOpaque() const { return opaque_; }
-  bool IsCurrent(const Picture& picture) const { return version_ == picture.Version(); }
-  size_t Bytes() const { return bytes_; }
-
-  int lastUsed = 0;  // The frame.
-
- private:
-  // With alpha multiplied in, filtering draws no dark seams round a shape. An opaque picture, such as each
-  // of a film's, goes up as it is.
-  void Upload(const Bitmap& texels) {
-    if (texels.texels.empty()) {
-      opaque_ = false;
-      return Store(Bitmap(1, 1));
-    }
-    opaque_ = std::ranges::all_of(texels.texels, [](const Texel& texel) { return texel.a == 255; });
-    if (opaque_) return Store(texels);
-    Bitmap premultiplied = texels;
-    for (Texel& texel : premultiplied.texels) {
-      for (uint8_t* channel : {&texel.r, &texel.g, &texel.b}) *channel = (*channel * texel.a + 127) / 255;
-    }
-    Store(premultiplied);
-  }
-
-  // Into the storage that the texture has, when the size is the same.
-  void Store(const Bitmap& bitmap) {
-    if (bitmap.width == width_ && bitmap.height == height_) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                      bitmap.texels.data());
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   bitmap.texels.data());
-      width_ = bitmap.width;
-      height_ = bitmap.height;
-    }
-    bytes_ = bitmap.texels.size() * sizeof(Texel);
-  }
-
-  GLuint id_ = 0;
-  int width_ = 0, height_ = 0;
-  size_t bytes_ = 0;
-  int version_ = -1;
-  bool opaque_ = false;
-};
-
 void Switch(GLenum capability, bool on) {
   on ? glEnable(capability) : glDisable(capability);
 }
@@ -166,7 +100,7 @@ struct Renderer::Device {
   Program paint{kPaintShader};
   std::optional<Program> mask;  // Most scenes never need it.
   GLuint vertices = 0;
-  std::map<std::weak_ptr<Picture>, Texture, std::owner_less<>> textures;
+  std::map<std::weak_ptr<Picture>, GpuTexture, std::owner_less<>> textures;
   int frame = 0;
   float uploaded = 0;  // Texels, in this frame.
 
@@ -184,7 +118,8 @@ struct Renderer::Device {
 
   void Draw(const Painter::Batch& batch) {
     Confine(batch);
-    Texture& texture = textures[batch.picture];
+    if (const unsigned own = batch.picture->GraphicsCardTexture()) return DrawOwn(batch, own);
+    GpuTexture& texture = textures[batch.picture];
     if (!texture.IsCurrent(*batch.picture))
       uploaded += batch.picture->TexelSize().x * batch.picture->TexelSize().y;
     texture.Bind(*batch.picture);
@@ -197,13 +132,20 @@ struct Renderer::Device {
     if (!paints) paint.Use();
   }
 
+  // A picture that is only on the graphics card, such as a render texture's, may be translucent anywhere.
+  void DrawOwn(const Painter::Batch& batch, unsigned texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    Switch(GL_BLEND, true);
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+  }
+
   // Decoding is started on a worker for what is about to be seen, and what is decoded goes up.
   void GetReady(std::span<const PicturePtr> pictures) {
     // What goes up in one frame, with what is seen, is at most a screen full, so that it costs no frame much.
     float texels = Screen::Size().x * Screen::Size().y - std::exchange(uploaded, 0.0f);
     for (const PicturePtr& picture : pictures) {
-      if (picture->Empty()) continue;
-      Texture& texture = textures[picture];
+      if (picture->Empty() || picture->GraphicsCardTexture()) continue;
+      GpuTexture& texture = textures[picture];
       texture.lastUsed = frame;
       if (texture.IsCurrent(*picture)) continue;
       if (!picture->IsReadyToUpload()) {
@@ -243,6 +185,7 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {
 }
 
 Renderer::~Renderer() {
+  EndGraphicsCard();
   glDeleteBuffers(1, &device_->vertices);
 }
 

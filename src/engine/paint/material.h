@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/paint/shader.h"
+#include "engine/render/picture.h"
+
+namespace starpath {
+
+// A shader with values for its uniforms, by name. A file of it is JSON:
+//   {"shader": "Draw/Common/Shaders/Brush", "parameters": {"_Size": 15, "_Color": [0, 1, 0, 1]}}
+// where a number is a float, a list of up to four numbers a vector, and a text the path of a picture.
+class Material : public Asset {
+ public:
+  static constexpr std::string_view kExtension = ".mat";
+  using Parameter = std::variant<float, Vec4, PicturePtr>;
+
+  Material() = default;
+  explicit Material(ShaderPtr shader) : shader_(std::move(shader)) {}
+  // Throws for a file that is no material.
+  explicit Material(const AssetFile& file);
+
+  // What a file names is loaded when it is first asked for, since an asset cannot load others as it loads.
+  const ShaderPtr& GetShader() const;
+  bool Empty() const { return !GetShader() || GetShader()->Empty(); }
+
+  void SetFloat(const std::string& name, float value) { parameters_[name] = value; }
+  void SetVector(const std::string& name, Vec4 value) { parameters_[name] = value; }
+  void SetColor(const std::string& name, Color value) {
+    parameters_[name] = Vec4(value.r, value.g, value.b, value.a);
+  }
+  void SetTexture(const std::string& name, PicturePtr picture) { parameters_[name] = std::move(picture); }
+
+  // Null when it has no such parameter, or one of another kind.
+  const float* GetFloat(const std::string& name) const { return Get<float>(name); }
+  const Vec4* GetVector(const std::string& name) const { return Get<Vec4>(name); }
+  PicturePtr GetTexture(const std::string& name) const {
+    const PicturePtr* picture = Get<PicturePtr>(name);
+    return picture ? *picture : nullptr;
+  }
+
+  const std::map<std::string, Parameter>& Parameters() const;
+
+ private:
+  void LoadNamed() const;
+
+  template <class T>
+  const T* Get(const std::string& name) const {
+    LoadNamed();
+    const auto found = parameters_.find(name);
+    return found == parameters_.end() ? nullptr : std::get_if<T>(&found->second);
+  }
+
+  mutable ShaderPtr shader_;
+  mutable std::map<std::string, Parameter> parameters_;
+  mutable std::string shaderPath_;
+  mutable std::map<std::string, std::string> picturePaths_;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace starpath

@@ -1,0 +1,92 @@
+#include "engine/render/gpu_texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace starpath {
+namespace {
+
+std::vector<std::function<void()>>& Enders() {
+  static std::vector<std::function<void()>> enders;
+  return enders;
+}
+
+}  // namespace
+
+std::function<void()>& Opener() {
+  static std::function<void()> opener;
+  return opener;
+}
+
+void OnGraphicsCardNeeded(std::function<void()> open) {
+  Opener() = std::move(open);
+}
+
+void NeedGraphicsCard() {
+  if (Opener()) Opener()();
+}
+
+void AtGraphicsCardEnd(std::function<void()> letGo) {
+  Enders().push_back(std::move(letGo));
+}
+
+void EndGraphicsCard() {
+  for (const auto& letGo : std::exchange(Enders(), {})) letGo();
+}
+
+GpuTexture::GpuTexture() {
+  glGenTextures(1, &id_);
+  glBindTexture(GL_TEXTURE_2D, id_);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  }
+}
+
+GpuTexture::~GpuTexture() {
+  glDeleteTextures(1, &id_);
+}
+
+void GpuTexture::Bind(Picture& picture) {
+  glBindTexture(GL_TEXTURE_2D, id_);
+  if (std::exchange(version_, picture.Version()) != picture.Version()) {
+    picture.UploadTexels([this](const Bitmap& texels) { Upload(texels); });
+  }
+}
+
+// With alpha multiplied in, filtering draws no dark seams round a shape. An opaque picture, such as each
+// of a film's, goes up as it is.
+void GpuTexture::Upload(const Bitmap& texels) {
+  if (texels.texels.empty()) {
+    opaque_ = false;
+    return Store(Bitmap(1, 1));
+  }
+  opaque_ = std::ranges::all_of(texels.texels, [](const Texel& texel) { return texel.a == 255; });
+  if (opaque_) return Store(texels);
+  Bitmap premultiplied = texels;
+  for (Texel& texel : premultiplied.texels) {
+    for (uint8_t* channel : {&texel.r, &texel.g, &texel.b}) *channel = (*channel * texel.a + 127) / 255;
+  }
+  Store(premultiplied);
+}
+
+// Into the storage that the texture has, when the size is the same.
+void GpuTexture::Store(const Bitmap& bitmap) {
+  if (bitmap.width == width_ && bitmap.height == height_) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.texels.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.texels.data());
+    width_ = bitmap.width;
+    height_ = bitmap.height;
+  }
+  bytes_ = bitmap.texels.size() * sizeof(Texel);
+}
+
+}  // namespace starpath
