@@ -199,8 +199,16 @@ TEST_P(WordPractise, ItsThreeGamesArePlayedByTouchesToTheReward) {
   player.WaitForScene("Main");
 }
 
-TEST_P(WordPractise, ItsFirstGameLeadsToTheWordsLessonAndSpelling) {
+TEST_P(WordPractise, ItsBarLeadsBetweenTheGamesAndItsFirstGameToTheWordsLessonAndSpelling) {
   ToPractise();
+  // Straight to the sum, and back before answering: the guide's button goes with the sum.
+  player.Tap("GameButton_3");
+  player.WaitForScene("GameScene_3");
+  stage.WaitUntil([] { return Named("btnMathGuide")->IsActive(); }, 30);
+  player.Tap("GameButton_1");
+  player.WaitForScene("GameScene_1");
+  EXPECT_FALSE(Named("btnMathGuide")->IsActive());
+
   road::TapEntry(stage, player, LevelType::Learn);
   stage.WaitUntil([] { return Scenes::ActiveName() == "LearnScene_1"; }, 60);
   EXPECT_EQ(EnglishHelper::LevelId, Level());
