@@ -213,11 +213,17 @@ TEST_P(WordPractise, ItsBarLeadsBetweenTheGamesAndItsFirstGameToTheWordsLessonAn
   stage.WaitUntil([] { return Scenes::ActiveName() == "LearnScene_1"; }, 60);
   EXPECT_EQ(EnglishHelper::LevelId, Level());
   EXPECT_EQ(EnglishHelper::currentModule, LevelType::Learn);
-  stage.Wait(3);
-  Shot("lesson");
-  player.Tap("btnGameBack");
-  player.Tap("btnConfirm");
-  // The map opens the level's popup again.
+  // The word's lesson: its animal, then its spelling, each touched when asked for.
+  for (const std::string target : {"TouchAnimal", "TouchWord"}) {
+    stage.WaitUntil([&] { return player.CanTouch(target) && Named(target)->LocalScale().x > 0.99f; }, 60);
+    if (target == "TouchWord") Shot("lesson");
+    player.Tap(target);
+  }
+  stage.WaitUntil([] { return Progress().Learn > 0; }, 60);
+  EXPECT_EQ(Progress().Learn, 3);
+  // The reward leads on to what follows a word's lesson.
+  stage.WaitUntil([] { return EnglishHelper::currentModule == LevelType::Draw; }, 30);
+  // Which has no pack yet, so the map opens the level's popup again.
   player.WaitForScene("Main");
   road::TapEntry(stage, player, LevelType::Game);
   stage.WaitUntil([] { return Scenes::ActiveName() == "GameScene_1"; }, 60);
