@@ -1,0 +1,141 @@
+// The canvas of a step drawing on a small template of four steps: strokes paint the layer and mark the
+// checkpoints, four fifths of them complete a step and its painting becomes the piece's picture, the eraser
+// takes marks away, and the next step's layer takes its place.
+#include "drawing/step/scene1_control.h"
+#include "engine/audio/sound_file.h"
+#include "engine/render/screen.h"
+#include "engine/settings/stored_settings.h"
+#include "support/player.h"
+
+namespace starpath {
+namespace {
+
+constexpr auto kDab = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _UV;
+uniform float _Size;
+in vec2 uv;
+in vec2 pixel;
+out vec4 color;
+void main() {
+  vec4 under = texture(_MainTex, uv);
+  color = distance(pixel, _UV.xy) < _Size ? vec4(_Color.rgb * _Color.a, _Color.a) : under;
+})";
+
+constexpr auto kRub = R"(#version 300 es
+precision highp float;
+uniform sampler2D _MainTex;
+uniform vec4 _UV;
+uniform float _Size;
+in vec2 uv;
+in vec2 pixel;
+out vec4 color;
+void main() { color = distance(pixel, _UV.xy) < _Size ? vec4(0.0) : texture(_MainTex, uv); })";
+
+constexpr auto kClean = R"(#version 300 es
+precision highp float;
+out vec4 color;
+void main() { color = vec4(0.0); })";
+
+constexpr Vec2 kPiece{100, 60};
+
+// "narwal" in four steps, each piece a block of 100 by 60 at the middle of the screen.
+constexpr auto kTemplate = R"({"objects": [{"name": "narwal", "children": [
+  {"name": "Sources", "children": [
+    {"name": "0", "components": [{"class": "SpriteRenderer", "sprite": "Draw/narwal/Sprites/Source/0"}]},
+    {"name": "1", "components": [{"class": "SpriteRenderer", "sprite": "Draw/narwal/Sprites/Source/1"}]},
+    {"name": "2", "components": [{"class": "SpriteRenderer", "sprite": "Draw/narwal/Sprites/Source/2"}]},
+    {"name": "3", "components": [{"class": "SpriteRenderer", "sprite": "Draw/narwal/Sprites/Source/3"}]}]},
+  {"name": "SourceLayer", "components": [{"class": "SpriteRenderer"}]},
+  {"name": "Eraser"}, {"name": "MoveEraser", "size": [80, 80]},
+  {"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
+    {"name": "DrawPanel", "anchorMin": [0, 0], "anchorMax": [1, 1], "components": [{"class": "Image"}]},
+    {"name": "DrawingPlaneCanvas", "components": [{"class": "Image", "catchesPointer": false}]}]}]}]})";
+
+class StepCanvas : public PlayTest {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 4; ++i) {
+      stage.AddPicture(fmt::format("Draw/narwal/Sprites/Step/{}", i),
+                       Bitmap(kPiece.x, kPiece.y, {40, 40, 40, 255}));
+      stage.AddPicture(fmt::format("Draw/narwal/Sprites/Source/{}", i), Bitmap(kPiece.x, kPiece.y));
+    }
+    stage.AddAsset("Draw/Common/Shaders/PaintBrush.shader", kDab);
+    stage.AddAsset("Draw/Common/Shaders/Eraser.shader", kRub);
+    stage.AddAsset("Draw/Common/Shaders/Clean.shader", kClean);
+    stage.AddAsset("Draw/Common/Materials/PaintBrush.mat", R"({"shader": "Draw/Common/Shaders/PaintBrush"})");
+    stage.AddAsset("Draw/narwal/prefabs/narwal.json", kTemplate);
+    const Bytes chime = SoundFile::EncodeMp3(std::vector<int16_t>(8000, 0), 16000);
+    stage.AddAsset("Draw/narwal/Audios/word/tts.mp3", chime);
+    StoredSettings::SetString("TargetWord", "narwal");
+    stage.Set(R"({"name": "Draw", "components": [{"class": "DrawControl"}]},
+                 {"name": "Painter", "components": [{"class": "Scene1Control"}]})");
+    stage.Step();
+    control().isStartAudioStop = true;  // As when the start voice has ended.
+  }
+
+  static Scene1Control& control() { return Named<Scene1Control>("Painter"); }
+  // The lower left corner of the piece, on the screen.
+  static Vec2 Corner() { return (Vec2(Screen::Size()) - kPiece) / 2.0f; }
+
+  // Strokes to and fro over the rows of the piece, from `firstRow` to `lastRow` of four.
+  void Scribble(int firstRow = 0, int lastRow = 3) {
+    for (int row = firstRow; row <= lastRow; ++row) {
+      const float y = Corner().y + 7 + 15 * row;
+      player.Drag({Corner().x - 10, y}, {Corner().x + kPiece.x + 5, y}, 0.5f);
+    }
+  }
+};
+
+TEST_F(StepCanvas, StrokesOverFourFifthsOfAPieceMakeItsPictureAndTheNextStepBegins) {
+  EXPECT_EQ(control().TotalCheckPoint().size(), 28u);  // 7 columns of blocks, 4 rows.
+  Scribble(0, 1);
+  EXPECT_EQ(control().CurrentStep(), 0);
+  EXPECT_GT(control().CheckPoint().size(), 10u);
+  // The layer holds the paint.
+  const Bitmap painted = control().PaintRenderTex()->Read();
+  EXPECT_EQ(painted.At(50, 7), (Texel{0, 255, 0, 255}));
+  EXPECT_EQ(painted.At(50, 55), (Texel{0, 0, 0, 0}));
+
+  Scribble(2, 2);  // Which reaches the last row too.
+  EXPECT_EQ(control().CurrentStep(), 1);
+  EXPECT_TRUE(Named<SpriteRenderer>("Sources/0").Object()->IsActive());
+  const Bitmap& picture = Named<SpriteRenderer>("Sources/0").sprite->Texels();
+  EXPECT_EQ(picture.At(50, 30), (Texel{0, 255, 0, 255}));
+  // The next layer is clean, and takes strokes once its outline has faded in.
+  EXPECT_TRUE(control().CheckPoint().empty());
+  EXPECT_EQ(control().PaintRenderTex()->Read().At(50, 30), (Texel{0, 0, 0, 0}));
+  stage.Wait(2.1f);
+  Scribble();
+  EXPECT_EQ(control().CurrentStep(), 2);
+}
+
+TEST_F(StepCanvas, TheEraserTakesMarksAwayAndNeverCompletesAStep) {
+  Scribble(0, 1);
+  const size_t marked = control().CheckPoint().size();
+  control().SetEraser();
+  Scribble(1, 1);
+  EXPECT_LT(control().CheckPoint().size(), marked);
+  EXPECT_EQ(control().PaintRenderTex()->Read().At(50, 22), (Texel{0, 0, 0, 0}));
+  Scribble();  // Over all of it, still erasing.
+  EXPECT_EQ(control().CurrentStep(), 0);
+  control().SetBrushColor({1, 0, 0, 1});
+  Scribble();
+  EXPECT_EQ(control().CurrentStep(), 1);
+  EXPECT_EQ(Named<SpriteRenderer>("Sources/0").sprite->Texels().At(50, 30), (Texel{255, 0, 0, 255}));
+}
+
+TEST_F(StepCanvas, AWordWithoutStepsSaysSoAndGoesBackToTheMap) {
+  StoredSettings::SetString("TargetWord", "zebra");
+  stage.AddAsset("Draw/zebra/prefabs/zebra.json", R"({"objects": [{"name": "zebra"}]})");
+  stage.Set(R"({"name": "Draw", "components": [{"class": "DrawControl"}]},
+               {"name": "Painter", "components": [{"class": "Scene1Control"}]})");
+  stage.Step();
+  EXPECT_EQ(stage.log.TakeErrors("There is no step drawing of 'zebra'"), 1);
+  player.WaitForScene("Main");
+}
+
+}  // namespace
+}  // namespace starpath
