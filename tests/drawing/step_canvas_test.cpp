@@ -5,24 +5,13 @@
 #include "engine/audio/sound_file.h"
 #include "engine/render/screen.h"
 #include "engine/settings/stored_settings.h"
+#include "support/paint_shaders.h"
 #include "support/player.h"
 
 namespace starpath {
 namespace {
 
-constexpr auto kDab = R"(#version 300 es
-precision highp float;
-uniform sampler2D _MainTex;
-uniform vec4 _Color;
-uniform vec4 _UV;
-uniform float _Size;
-in vec2 uv;
-in vec2 pixel;
-out vec4 color;
-void main() {
-  vec4 under = texture(_MainTex, uv);
-  color = distance(pixel, _UV.xy) < _Size ? vec4(_Color.rgb * _Color.a, _Color.a) : under;
-})";
+using TestShaders::kDab;
 
 constexpr auto kRub = R"(#version 300 es
 precision highp float;

@@ -2,24 +2,12 @@
 // texels, and showing the result as a picture.
 #include "engine/paint/graphics.h"
 #include "support/canvas_fixture.h"
+#include "support/paint_shaders.h"
 
 namespace starpath {
 namespace {
 
-// Paints `_Color` where a dab of `_Size` around `_UV` falls, and keeps the rest of the source.
-constexpr auto kDab = R"(#version 300 es
-precision highp float;
-uniform sampler2D _MainTex;
-uniform vec4 _Color;
-uniform vec4 _UV;
-uniform float _Size;
-in vec2 uv;
-in vec2 pixel;
-out vec4 color;
-void main() {
-  vec4 under = texture(_MainTex, uv);
-  color = distance(pixel, _UV.xy) < _Size ? vec4(_Color.rgb * _Color.a, _Color.a) : under;
-})";
+using TestShaders::kDab;
 
 // Adds a quarter to the red of what is there.
 constexpr auto kRedder = R"(#version 300 es

@@ -81,6 +81,32 @@ void ChoicePage::SwapAnswers(const ObjectRef& right, const ObjectRef& wrong) {
   SwapPlaces(choose_right, choose_wrong);
 }
 
+void ChoicePage::LayOutVoices(const ObjectRef& right, const ObjectRef& wrong, bool swapped,
+                              const std::string& distractor) {
+  const std::string target = VoiceChoiceClip(Kind(), WordIndex, TargetWord);
+  const std::string other =
+      distractor.empty() ? std::string() : VoiceChoiceClip(Kind(), WordIndex, distractor);
+  SoundList = {ArmatureOf(right), ArmatureOf(wrong)};
+  ClipList = {target, other};
+  if (swapped) {
+    SwapAnswers(right, wrong);
+    std::ranges::reverse(SoundList);
+    std::ranges::reverse(ClipList);
+  }
+  if (right) right->name = swapped ? "sound_2" : "sound_1";
+  if (wrong) wrong->name = swapped ? "sound_1" : "sound_2";
+}
+
+Routine ChoicePage::Speak(Ref<Armature> speaker, std::string clip, bool takesPlayer) {
+  if (isAudioPlaying) co_return;
+  isAudioPlaying = true;
+  if (takesPlayer) TakePlayer();
+  PlayOn(speaker, kTalking, Armature::kEndlessly);
+  co_await Seconds(clip.empty() ? 0 : Say(clip));
+  PlayOn(speaker, kQuiet, 1);
+  isAudioPlaying = false;
+}
+
 bool ChoicePage::DrawSwap() {
   return Random::Int(1, kHighestDraw) % 2 == 0;
 }
@@ -234,29 +260,12 @@ void TestType_2::Describe(Class<TestType_2>& c) {
 
 void TestType_2::Begin() {
   isAudioPlaying = false;
-  SoundAni_right = ArmatureOf(sound_right);
-  SoundAni_wrong = ArmatureOf(sound_wrong);
-  SoundList.clear();
-  ClipList.clear();
   const bool swapped = DrawSwap();
   ShowPicture(word_1, VoiceChoicePicture(Kind(), WordIndex, TargetWord));
   const WordSet set{TestMain::WordList, TestMain::WordDict};
   const std::string distractor = DistractorOf(set, Kind(), TargetWord, Random::Int(kLowestStep, kVoiceStep));
   (Kind() == TestKind::Letter && WordIndex == 4 ? tmpTargetWord_1 : tmpTargetWord) = distractor;
-
-  const std::string target = VoiceChoiceClip(Kind(), WordIndex, TargetWord);
-  const std::string other =
-      distractor.empty() ? std::string() : VoiceChoiceClip(Kind(), WordIndex, distractor);
-  if (swapped) {
-    SwapAnswers(sound_right, sound_wrong);
-    SoundList = {SoundAni_wrong, SoundAni_right};
-    ClipList = {other, target};
-  } else {
-    SoundList = {SoundAni_right, SoundAni_wrong};
-    ClipList = {target, other};
-  }
-  if (sound_right) sound_right->name = swapped ? "sound_2" : "sound_1";
-  if (sound_wrong) sound_wrong->name = swapped ? "sound_1" : "sound_2";
+  LayOutVoices(sound_right, sound_wrong, swapped, distractor);
   TestMain::ChangeDict.at(WordIndex - 1) = swapped;
   HideMarks();
 }
@@ -267,8 +276,7 @@ void TestType_2::PageShown(int page) {
     Start(TestStart());
     return;
   }
-  PlayOn(SoundAni_right, kQuiet);
-  PlayOn(SoundAni_wrong, kQuiet);
+  for (const Ref<Armature>& speaker : SoundList) PlayOn(speaker, kQuiet);
   LetGoOfPlayer();
 }
 
@@ -293,12 +301,7 @@ Routine TestType_2::ShowTitle_FirstTime() {
 }
 
 Routine TestType_2::ShowAudio(int k) {
-  if (isAudioPlaying) co_return;
-  isAudioPlaying = true;
-  PlayOn(SoundList[k], kTalking, Armature::kEndlessly);
-  co_await Seconds(ClipList[k].empty() ? 0 : Say(ClipList[k]));
-  PlayOn(SoundList[k], kQuiet, 1);
-  isAudioPlaying = false;
+  return Speak(SoundList[k], ClipList[k], /*takesPlayer=*/false);
 }
 
 void TestType_2::OnFrame() {

@@ -25,6 +25,15 @@ class ChoicePage : public TestPage {
   void ShowMark(bool right);
   void HideMarks();
   void SwapAnswers(const ObjectRef& right, const ObjectRef& wrong);
+  // The two speakers of a voice choice, and their clips, in the order in which they stand: the target's
+  // first unless `swapped`, which also exchanges their places. They are named "sound_1" and "sound_2" so.
+  void LayOutVoices(const ObjectRef& right, const ObjectRef& wrong, bool swapped,
+                    const std::string& distractor);
+  // One speaker says its clip, unless the page is busy.
+  Routine Speak(Ref<Armature> speaker, std::string clip, bool takesPlayer);
+
+  std::vector<Ref<Armature>> SoundList;
+  std::vector<std::string> ClipList;
   // Whether the page swaps its answers, by the draw of a number from 1 to 999: an even one does.
   static bool DrawSwap();
 
@@ -111,10 +120,6 @@ class TestType_2 : public ChoicePage {
 
  private:
   void OnFrame() override;
-
-  Ref<Armature> SoundAni_right, SoundAni_wrong;
-  std::vector<Ref<Armature>> SoundList;
-  std::vector<std::string> ClipList;
 };
 
 // Where the voice choice page takes its picture and its voices, which its review takes too.

@@ -159,35 +159,18 @@ void ResultType_2::Describe(Class<ResultType_2>& c) {
 
 void ResultType_2::Begin() {
   isAudioPlaying = false;
-  SoundAni_right = ArmatureOf(sound_right);
-  SoundAni_wrong = ArmatureOf(sound_wrong);
   Random::Int(1, kUnusedDraw);
   tmpTargetWord =
       Kind() == TestKind::Letter && WordIndex == 4 ? TestType_2::tmpTargetWord_1 : TestType_2::tmpTargetWord;
   ShowPicture(word_1, VoiceChoicePicture(Kind(), WordIndex, TargetWord));
   Log::Info("{}", tmpTargetWord);
-
-  const std::string target = VoiceChoiceClip(Kind(), WordIndex, TargetWord);
-  const std::string other =
-      tmpTargetWord.empty() ? std::string() : VoiceChoiceClip(Kind(), WordIndex, tmpTargetWord);
-  const bool swapped = WasSwapped();
-  if (swapped) {
-    SwapAnswers(sound_right, sound_wrong);
-    SoundList = {SoundAni_wrong, SoundAni_right};
-    ClipList = {other, target};
-  } else {
-    SoundList = {SoundAni_right, SoundAni_wrong};
-    ClipList = {target, other};
-  }
-  if (sound_right) sound_right->name = swapped ? "sound_2" : "sound_1";
-  if (sound_wrong) sound_wrong->name = swapped ? "sound_1" : "sound_2";
+  LayOutVoices(sound_right, sound_wrong, WasSwapped(), tmpTargetWord);
   ShowVerdict();
 }
 
 void ResultType_2::PageShown(int page) {
   if (page == WordIndex) return;
-  PlayOn(SoundAni_right, kQuiet);
-  PlayOn(SoundAni_wrong, kQuiet);
+  for (const Ref<Armature>& speaker : SoundList) PlayOn(speaker, kQuiet);
   LetGoOfPlayer();
 }
 
@@ -205,23 +188,11 @@ void ResultType_2::OnFrame() {
 }
 
 Routine ResultType_2::ShowAudio(int k) {
-  if (isAudioPlaying) co_return;
-  isAudioPlaying = true;
-  TakePlayer();
-  PlayOn(SoundList[k], kTalking, Armature::kEndlessly);
-  co_await Seconds(ClipList[k].empty() ? 0 : Say(ClipList[k]));
-  PlayOn(SoundList[k], kQuiet, 1);
-  isAudioPlaying = false;
+  return Speak(SoundList[k], ClipList[k], /*takesPlayer=*/true);
 }
 
 Routine ResultType_2::ShowRightAudio() {
-  if (isAudioPlaying) co_return;
-  isAudioPlaying = true;
-  TakePlayer();
-  PlayOn(SoundAni_right_1, kTalking, Armature::kEndlessly);
-  co_await Seconds(Say(VoiceChoiceClip(Kind(), WordIndex, TargetWord)));
-  PlayOn(SoundAni_right_1, kQuiet, 1);
-  isAudioPlaying = false;
+  return Speak(SoundAni_right_1, VoiceChoiceClip(Kind(), WordIndex, TargetWord), /*takesPlayer=*/true);
 }
 
 }  // namespace starpath

@@ -84,9 +84,6 @@ class ResultType_2 : public ReviewPage {
  private:
   void OnFrame() override;
 
-  Ref<Armature> SoundAni_right, SoundAni_wrong;
-  std::vector<Ref<Armature>> SoundList;
-  std::vector<std::string> ClipList;
   std::string tmpTargetWord;
 };
 
