@@ -11,17 +11,8 @@
 namespace starpath {
 namespace {
 
-using TestShaders::kDab;
-
-constexpr auto kRub = R"(#version 300 es
-precision highp float;
-uniform sampler2D _MainTex;
-uniform vec4 _UV;
-uniform float _Size;
-in vec2 uv;
-in vec2 pixel;
-out vec4 color;
-void main() { color = distance(pixel, _UV.xy) < _Size ? vec4(0.0) : texture(_MainTex, uv); })";
+using TestShaders::kRub;
+using TestShaders::kSpot;
 
 constexpr auto kClean = R"(#version 300 es
 precision highp float;
@@ -51,10 +42,11 @@ class StepCanvas : public PlayTest {
                        Bitmap(kPiece.x, kPiece.y, {40, 40, 40, 255}));
       stage.AddPicture(fmt::format("Draw/narwal/Sprites/Source/{}", i), Bitmap(kPiece.x, kPiece.y));
     }
-    stage.AddAsset("Draw/Common/Shaders/PaintBrush.shader", kDab);
+    stage.AddAsset("Draw/Common/Shaders/PaintBrush.shader", kSpot);
     stage.AddAsset("Draw/Common/Shaders/Eraser.shader", kRub);
     stage.AddAsset("Draw/Common/Shaders/Clean.shader", kClean);
-    stage.AddAsset("Draw/Common/Materials/PaintBrush.mat", R"({"shader": "Draw/Common/Shaders/PaintBrush"})");
+    stage.AddAsset("Draw/Common/Materials/PaintBrush.mat",
+                   R"({"shader": "Draw/Common/Shaders/PaintBrush", "blend": "over"})");
     stage.AddAsset("Draw/narwal/prefabs/narwal.json", kTemplate);
     const Bytes chime = SoundFile::EncodeMp3(std::vector<int16_t>(8000, 0), 16000);
     stage.AddAsset("Draw/narwal/Audios/word/tts.mp3", chime);

@@ -8,6 +8,8 @@ namespace starpath {
 namespace {
 
 using TestShaders::kDab;
+using TestShaders::kRub;
+using TestShaders::kSpot;
 
 // Adds a quarter to the red of what is there.
 constexpr auto kRedder = R"(#version 300 es
@@ -94,6 +96,28 @@ TEST_F(PaintTest, AMaterialFileNamesItsShaderAndParameters) {
   Graphics::Blit(canvas.Picture(), canvas, *dab);
   EXPECT_EQ(canvas.Read().At(2, 2), (Texel{255, 0, 0, 255}));
   EXPECT_EQ(canvas.Read().At(7, 7), (Texel{0, 0, 0, 0}));
+}
+
+// A material that blends lies over the target, or takes from it, without reading it.
+TEST_F(PaintTest, ADabCanLieOverTheTargetOrRubItOut) {
+  RenderTexture canvas(16, 16);
+  canvas.Clear({0, 0, 1, 1});
+  const MaterialPtr spot = MaterialOf(kSpot);
+  spot->blend = Material::Blend::Over;
+  spot->SetColor("_Color", {1, 0, 0, 0.5f});
+  spot->SetFloat("_Size", 3);
+  spot->SetVector("_UV", {8, 8, 0, 0});
+  Graphics::Blit(canvas.Picture(), canvas, *spot, TexelArea{4, 4, 8, 8});
+  EXPECT_EQ(canvas.Read().At(8, 8), (Texel{128, 0, 127, 255}));
+  EXPECT_EQ(canvas.Read().At(1, 1), (Texel{0, 0, 255, 255}));
+
+  const MaterialPtr rub = MaterialOf(kRub);
+  rub->blend = Material::Blend::Erase;
+  rub->SetFloat("_Size", 3);
+  rub->SetVector("_UV", {8, 8, 0, 0});
+  Graphics::Blit(canvas.Picture(), canvas, *rub, TexelArea{4, 4, 8, 8});
+  EXPECT_EQ(canvas.Read().At(8, 8).a, 0);
+  EXPECT_EQ(canvas.Read().At(1, 1), (Texel{0, 0, 255, 255}));
 }
 
 TEST_F(PaintTest, AShaderThatDoesNotCompileSaysSoOnceAndDrawsNothing) {

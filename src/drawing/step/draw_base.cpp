@@ -66,6 +66,7 @@ void Base::Init() {
   moveEraser = Found("MoveEraser");
   if (moveEraser) moveEraser->SetActive(false);
   eraserMat = std::make_shared<Material>(FromPack<Shader>(commonPath + "Shaders/Eraser"));
+  eraserMat->blend = Material::Blend::Erase;  // Its shader gives how much of the paint to take away.
   clearMat = std::make_shared<Material>(FromPack<Shader>(commonPath + "Shaders/Clean"));
   paintBrushMat = FromPack<Material>(commonPath + "Materials/PaintBrush");
   legend = Found("legend");

@@ -165,13 +165,20 @@ void Blit(const PicturePtr& source, RenderTexture& target, const Material& mater
   glViewport(0, 0, target.Width(), target.Height());
   glEnable(GL_SCISSOR_TEST);
   glScissor(place.x, place.y, place.width, place.height);
-  glDisable(GL_BLEND);
   glDisable(GL_STENCIL_TEST);
+  using enum Material::Blend;
+  const Material::Blend blend = material.blend;
+  if (blend == Replace) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(blend == Over ? GL_ONE : GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+  }
   glUseProgram(program.id);
   glUniform2f(program.Place("_TargetSize"), target.Width(), target.Height());
 
   // Reading what is being drawn is undefined, so what the area holds is copied aside first.
-  const bool readsItself = source == target.Picture();
+  const bool readsItself = source == target.Picture() && blend == Replace;
   int unit = 0;
   const auto nextUnit = [&](const std::string& name) {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -183,7 +190,7 @@ void Blit(const PicturePtr& source, RenderTexture& target, const Material& mater
     glBindTexture(GL_TEXTURE_2D, target.Scratch());
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.x, place.y, place.width, place.height);
   } else {
-    bank.Bind(source);
+    bank.Bind(source == target.Picture() ? nullptr : source);
   }
   for (const auto& [name, value] : material.Parameters()) {
     if (name == kMainTexture) continue;
@@ -206,6 +213,7 @@ void Blit(const PicturePtr& source, RenderTexture& target, const Material& mater
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   glDisable(GL_SCISSOR_TEST);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace starpath::Graphics

@@ -9,6 +9,14 @@ namespace starpath {
 Material::Material(const AssetFile& file) {
   const Json json = Json::parse(file.Read());
   shaderPath_ = json.at("shader").get<std::string>();
+  const std::string blending = json.value("blend", "replace");
+  if (blending == "over") {
+    blend = Blend::Over;
+  } else if (blending == "erase") {
+    blend = Blend::Erase;
+  } else if (blending != "replace") {
+    throw std::runtime_error("there is no blend '" + blending + "'");
+  }
   const Json parameters = json.value("parameters", Json::object());
   for (const auto& [name, value] : parameters.items()) {
     if (value.is_number()) {

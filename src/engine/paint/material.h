@@ -9,13 +9,20 @@
 
 namespace starpath {
 
-// A shader with values for its uniforms, by name. A file of it is JSON:
-//   {"shader": "Draw/Common/Shaders/Brush", "parameters": {"_Size": 15, "_Color": [0, 1, 0, 1]}}
+// A shader with values for its uniforms, by name, and how what it gives goes onto the target. A file of it
+// is JSON:
+//   {"shader": "Draw/Common/Shaders/Brush", "blend": "over", "parameters": {"_Size": 15, "_Color": [0, 1, 0,
+//   1]}}
 // where a number is a float, a list of up to four numbers a vector, and a text the path of a picture.
 class Material : public Asset {
  public:
   static constexpr std::string_view kExtension = ".mat";
   using Parameter = std::variant<float, Vec4, PicturePtr>;
+
+  // What the shader gives replaces the target's texels; or lies over them; or takes away as much of them as
+  // it is opaque. Only "replace" may read the target through "_MainTex": the others cost no copy of it.
+  enum class Blend { Replace, Over, Erase };
+  Blend blend = Blend::Replace;
 
   Material() = default;
   explicit Material(ShaderPtr shader) : shader_(std::move(shader)) {}
