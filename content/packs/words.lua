@@ -151,25 +151,25 @@ end
 
 -- The level's animal and its companions from the same place, in the order in which they stand: its own at a
 -- place that changes from level to level. The bee and the queen bee never stand together.
+local TWINS = { bee = "queenbee", queenbee = "bee" }
+
 local function lineUp(level)
   local list = PLACES[placeOf[level.text]]
   local own
   for i, text in ipairs(list) do
     if text == level.text then own = i end
   end
-  local twins = { bee = "queenbee", queenbee = "bee" }
-  local companions = {}
-  for step = 1, #list - 1 do
-    local text = list[(own - 1 + step * 3) % #list + 1]
-    local seen = false
-    for _, each in ipairs(companions) do seen = seen or each == text end
-    if #companions < 3 and text ~= level.text and text ~= twins[level.text] and not seen then table.insert(companions, text) end
-  end
-  for step = 1, #list - 1 do
-    local text = list[(own - 1 + step) % #list + 1]
-    local seen = false
-    for _, each in ipairs(companions) do seen = seen or each == text end
-    if #companions < 3 and text ~= level.text and text ~= twins[level.text] and not seen then table.insert(companions, text) end
+  local companions, taken = {}, { [level.text] = true }
+  if TWINS[level.text] then taken[TWINS[level.text]] = true end
+  -- Every third one along first, so that neighbours in the list seldom meet; then any that are left.
+  for _, stride in ipairs { 3, 1 } do
+    for step = 1, #list - 1 do
+      local text = list[(own - 1 + step * stride) % #list + 1]
+      if #companions < 3 and not taken[text] then
+        taken[text] = true
+        table.insert(companions, text)
+      end
+    end
   end
   local row, at = {}, placeInCourse(level) % (#companions + 1) + 1
   local next = 1
@@ -276,7 +276,7 @@ local function count(level)
   local type, num1, num2 = sumOf(level)
   local answer = type == 0 and num1 + num2 or num1 - num2
   local herd = type == 0 and num1 + num2 or num1
-  assert(herd <= MOST)
+  if herd > MOST then bake.fail("%d animals of %s would not stand in a row", herd, level.text) end
   local choices = { answer - 1, answer, answer + 1 }
   if answer == 1 then choices = { answer, answer + 1, answer + 2 } end
   -- The right digit stands at a place that changes from level to level.

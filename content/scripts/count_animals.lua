@@ -27,6 +27,15 @@ function CountAnimals:OnStart()
   self:Start(self.Tell, self)
 end
 
+-- The guide lies under the bar of games, which would lead away from it: the bar steps aside meanwhile.
+function CountAnimals:OnFrame()
+  local guiding = SceneObject.Find("btnGuideBack") ~= nil
+  if guiding == (self.guiding or false) then return end
+  self.guiding = guiding
+  local bar = SceneObject.Find("GameControlCanvas(Clone)")
+  if bar then bar:SetActive(not guiding) end
+end
+
 -- Leaving the game by its bar takes the guide's button along.
 function CountAnimals:OnDestroy()
   EnglishHelper.HiddenGuide()
@@ -82,9 +91,11 @@ function CountAnimals:Tell()
     self.effects:PlayOneShot(self.values.fxPop)
     wait(0.2)
   end
+  -- A child who has counted already may answer while the question is asked.
+  wait(POP_TIME)
+  self.ready = true
   EnglishHelper.ShowGuide(self.type, self.num1, self.num2)
   self:Say(self.values.question)
-  self.ready = true
   self:Say(self.values.pick)
   self:After(HINT_AFTER, function() self:ShowHint() end)
 end
@@ -125,6 +136,9 @@ function CountAnimals:Wrong(digit)
     wait()
   end
   digit.angle = 0
+  if self.finished then return end
+  -- The guide is offered again, if it was taken already.
+  EnglishHelper.ShowGuide(self.type, self.num1, self.num2)
   self:Say(self.values.retry)
   self:After(HINT_AGAIN, function() self:ShowHint() end)
 end

@@ -75,7 +75,9 @@ function HearAndPick:Hint()
 end
 
 function HearAndPick:Pick(text, animal)
-  if not self.ready or self.done then return end
+  if self.done then return end
+  -- Before the word has been said, a touch only makes the animal jump.
+  if not self.ready then return self:Start(self.Bounce, self, animal) end
   self:HideHint()
   if text == self:Target() then
     self.ready = false
@@ -85,6 +87,17 @@ function HearAndPick:Pick(text, animal)
     self:Start(self.Wobble, self, animal)
     self:Speak(self.Wrong)
   end
+end
+
+function HearAndPick:Bounce(animal)
+  self.effects:PlayOneShot(self.values.fxPop)
+  local steps = 18
+  for k = 1, steps do
+    local grow = 1 + 0.12 * math.sin(k / steps * math.pi)
+    animal.scale = vec(grow, grow, 1)
+    wait()
+  end
+  animal.scale = vec(1, 1, 1)
 end
 
 function HearAndPick:Wobble(animal)

@@ -160,8 +160,10 @@ class WordPractise : public ::testing::TestWithParam<Word> {
     stage.WaitUntil([&] { return player.CanTouch("btnGuideBack"); }, 10);
     stage.Wait(2);
     Shot("count-guide");
+    EXPECT_FALSE(player.CanTouch("GameButton_1")) << "The bar would lead away from the guide";
     player.Tap("btnGuideBack");
     stage.WaitUntil([] { return SceneObject::Find("btnGuideBack") == nullptr; }, 10);
+    stage.WaitUntil([&] { return player.CanTouch("GameButton_1"); }, 2);
 
     const std::string right = fmt::format("digit_{}", standing);
     ASSERT_TRUE(SceneObject::Find(right)) << standing << " is not among the digits";
@@ -223,10 +225,10 @@ TEST_P(WordPractise, ItsBarLeadsBetweenTheGamesAndItsFirstGameToTheWordsLessonAn
   EXPECT_EQ(Progress().Learn, 3);
   // The reward leads on to what follows a word's lesson.
   stage.WaitUntil([] { return EnglishHelper::currentModule == LevelType::Draw; }, 30);
-  // Which has no pack yet, so the map opens the level's popup again.
-  player.WaitForScene("Main");
-  road::TapEntry(stage, player, LevelType::Game);
-  stage.WaitUntil([] { return Scenes::ActiveName() == "GameScene_1"; }, 60);
+
+  // Back in the practise, the next day: a new start knows of no visit.
+  EnglishHelper::LevelId = 0;
+  ToPractise();
   road::TapEntry(stage, player, LevelType::Creator);
   stage.WaitUntil([] { return Scenes::ActiveName() == "CreatorScene_1"; }, 60);
   EXPECT_EQ(EnglishHelper::currentModule, LevelType::Creator);
