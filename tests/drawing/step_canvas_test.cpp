@@ -4,9 +4,13 @@
 #include "drawing/step/scene1_control.h"
 #include "engine/audio/sound_file.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/settings/stored_settings.h"
+#include "menu/router/english_helper.h"
+#include "net/stores/module_progress_service.h"
 #include "support/paint_shaders.h"
 #include "support/player.h"
+#include "support/without_microphone.h"
 
 namespace starpath {
 namespace {
@@ -34,7 +38,7 @@ constexpr auto kTemplate = R"({"objects": [{"name": "narwal", "children": [
     {"name": "DrawPanel", "anchorMin": [0, 0], "anchorMax": [1, 1], "components": [{"class": "Image"}]},
     {"name": "DrawingPlaneCanvas", "components": [{"class": "Image", "catchesPointer": false}]}]}]}]})";
 
-class StepCanvas : public PlayTest {
+class StepCanvas : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int i = 0; i < 4; ++i) {
@@ -49,7 +53,13 @@ class StepCanvas : public PlayTest {
                    R"({"shader": "Draw/Common/Shaders/PaintBrush", "blend": "over"})");
     stage.AddAsset("Draw/narwal/prefabs/narwal.json", kTemplate);
     const Bytes chime = SoundFile::EncodeMp3(std::vector<int16_t>(8000, 0), 16000);
-    stage.AddAsset("Draw/narwal/Audios/word/tts.mp3", chime);
+    for (const char* clip : {"Draw/narwal/Audios/word/tts", "Draw/narwal/Audios/word/introduce",
+                             "Draw/narwal/Audios/word/narwal", "Draw/Common/Audios/start",
+                             "Draw/Common/Audios/reply", "Draw/Common/Audios/effect/gugu",
+                             "Draw/Common/Audios/effect/eat1", "Draw/Common/Audios/effect/eat2"}) {
+      stage.AddAsset(std::string(clip) + ".mp3", chime);
+    }
+    stage.AddAsset("Reward/Prefabs/RewardCanvas.json", R"({"objects": [{"name": "RewardCanvas"}]})");
     StoredSettings::SetString("TargetWord", "narwal");
     stage.Set(R"({"name": "Draw", "components": [{"class": "DrawControl"}]},
                  {"name": "Painter", "components": [{"class": "Scene1Control"}]})");
@@ -60,6 +70,10 @@ class StepCanvas : public PlayTest {
   static Scene1Control& control() { return Named<Scene1Control>("Painter"); }
   // The lower left corner of the piece, on the screen.
   static Vec2 Corner() { return (Vec2(Screen::Size()) - kPiece) / 2.0f; }
+
+  WithoutMicrophone withoutMicrophone;
+  Stage stage;
+  Player player{stage};
 
   // Strokes to and fro over the rows of the piece, from `firstRow` to `lastRow` of four.
   void Scribble(int firstRow = 0, int lastRow = 3) {
@@ -106,6 +120,34 @@ TEST_F(StepCanvas, TheEraserTakesMarksAwayAndNeverCompletesAStep) {
   Scribble();
   EXPECT_EQ(control().CurrentStep(), 1);
   EXPECT_EQ(Named<SpriteRenderer>("Sources/0").sprite->Texels().At(50, 30), (Texel{255, 0, 0, 255}));
+}
+
+// After the last step the animal comes alive, the child is asked to say the word, and after six seconds of
+// listening (no microphone here) the animal eats and the module ends with its stars.
+TEST_F(StepCanvas, TheLastStepLeadsThroughSpeakingAndFeedingToTheModulesEnd) {
+  EnglishHelper::LevelId = 30;
+  for (int step = 0; step < 4; ++step) {
+    Scribble();
+    stage.Wait(2.1f);
+  }
+  EXPECT_EQ(control().Status(), DrawStatus::Complete);
+  stage.WaitUntil([] { return control().startRead; }, 10);
+  EXPECT_EQ(stage.log.Count("The child is asked to say 'narwal'"), 1);
+  stage.WaitUntil(
+      [] { return SceneObject::Find("RewardStar(Clone)") != nullptr || Scenes::ActiveName() != "Test"; }, 20);
+  EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(30)->Draw, 3);
+}
+
+TEST_F(StepCanvas, TheScoreOfTheWordIsKeptAsAGradeAndShowsTheReward) {
+  const std::pair<const char*, int> cases[] = {{"90.5", 1}, {"90", 2}, {"75", 3}, {"60.1", 3}, {"50", 5}};
+  for (const auto& [score, grade] : cases) {
+    control().OralEvaluationResult(score);
+    EXPECT_EQ(StoredSettings::GetInt("LearnReward", 0), grade) << score;
+  }
+  EXPECT_TRUE(SceneObject::Find("RewardCanvas(Clone)"));
+  StoredSettings::SetInt("LearnReward", 0);
+  control().OralEvaluationResult("loud");
+  EXPECT_EQ(StoredSettings::GetInt("LearnReward", 0), 0);
 }
 
 TEST_F(StepCanvas, AWordWithoutStepsSaysSoAndGoesBackToTheMap) {

@@ -11,28 +11,12 @@
 #include "net/stores/module_progress_service.h"
 #include "net/stores/progress_service.h"
 #include "support/player.h"
+#include "support/without_microphone.h"
 
 namespace starpath {
 namespace {
 
 constexpr float kTurn = 0.5f;  // A page turns in a quarter of a second.
-
-// The host's answers are given by the tests, so the microphone, which would hear silence in real time, is
-// left out: the disk driver has nothing to read.
-class WithoutMicrophone {
- public:
-  WithoutMicrophone() {
-    setenv("SDL_AUDIODRIVER", "disk", /*overwrite=*/true);
-    setenv("SDL_DISKAUDIOFILEIN", (folder_.Path() / "none.raw").c_str(), true);
-    setenv("SDL_DISKAUDIOFILE", (folder_.Path() / "speaker.raw").c_str(), true);
-  }
-  ~WithoutMicrophone() {
-    for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILEIN", "SDL_DISKAUDIOFILE"}) unsetenv(name);
-  }
-
- private:
-  TempFolder folder_;
-};
 
 class TestingScene : public ::testing::Test {
  protected:

@@ -5,12 +5,14 @@
 #include "core/touch/touch_util.h"
 #include "core/touch/ui_events.h"
 #include "core/tween/tween_util.h"
+#include "drawing/step/move_path.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/paint/graphics.h"
 #include "engine/physics/physics.h"
 #include "engine/render/screen.h"
+#include "engine/settings/stored_settings.h"
 #include "menu/router/english_helper.h"
 #include "startup/bundles/resources_util.h"
 #include "startup/loading/back_to_map.h"
@@ -47,6 +49,8 @@ void Scene1Control::Describe(Class<Scene1Control>& c) {
 }
 
 void Scene1Control::OnStart() {
+  StopOral = startRead = false;
+  RecordEnable = StoredSettings::GetString("RecordPermission", "0") == "1";
   curStep = 0;
   drawStatus = DrawStatus::Normal;
   radio = Screen::Size().y / kDesignHeight;
@@ -57,8 +61,12 @@ void Scene1Control::OnStart() {
     Log::Error("There is no step drawing of '{}'", targetWord);
     return BackToMap(/*clearResources=*/true);
   }
+  gugu = SceneObject::Find("gugu");
+  if (gugu) gugu->SetActive(false);
   totalStep = steps->totalStep;
   replaceStr = steps->replaceStr;
+  gestureMovePath = MovePath::GetGesturePath(targetWord).value_or(std::vector<Vec3>());
+  if (gesture && !gestureMovePath.empty()) gesture->SetPosition(gestureMovePath.front());
   spriteList.clear();
   for (int i = 0; i < totalStep; ++i) spriteList.push_back(StepOutline(targetWord, i));
   sourceLayer = SceneObject::Find("SourceLayer");
@@ -90,6 +98,7 @@ void Scene1Control::OnStart() {
   UpdateBrushMaterial();
   InitDrawParam();
   isStartAudioStop = false;
+  StartFlow();
 }
 
 // ---- The layer of a step
@@ -245,21 +254,22 @@ Routine Scene1Control::SaveTextureAndClearCanvas() {
 Routine Scene1Control::FadeNext() {
   const Ref<SpriteRenderer> layer = sourceLayer ? sourceLayer->Get<SpriteRenderer>() : nullptr;
   if (layer) layer->sprite = nullptr;
-  TweenUtil::FadeTo(sourceLayer, nullptr, 0, kFade);
+  if (sourceLayer) TweenUtil::FadeTo(sourceLayer, nullptr, 0, kFade);
   co_await Seconds(kFade);
   if (layer) layer->sprite = spriteList.at(curStep);
-  TweenUtil::FadeTo(sourceLayer, nullptr, 1, kFade);
+  if (sourceLayer) TweenUtil::FadeTo(sourceLayer, nullptr, 1, kFade);
   co_await Seconds(kFade);
   canDraw = true;
 }
 
 // ---- Tools
 
-void Scene1Control::OnFrame() {
-  if (drawStatus == DrawStatus::Complete || !Input::Pressed()) return;
+void Scene1Control::TapWhileDrawing() {
+  if (!Input::Pressed()) return;
   const Ref<Collider> collider = Physics::ColliderAt(Vec2(TouchUtil::PointerPosition()));
   if (!collider) return;
   std::string name = collider->Object()->name;
+  if (name == "LegendBtn") return static_cast<void>(Start(ShowBoxPanel()));
   if (name == "Eraser") return SetEraser();
   if (name.find(kColorCircle) == std::string::npos) return;
   for (size_t at; (at = name.find(kColorCircle)) != std::string::npos;)
@@ -303,6 +313,7 @@ Routine Scene1Control::DrawComplete() {
     armature->sortingOrder = kPaintedOrder;
   }
   co_await Seconds(kBeforeTheWindow);
+  bg2DoShow = true;
 }
 
 }  // namespace starpath

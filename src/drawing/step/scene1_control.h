@@ -11,8 +11,10 @@ namespace starpath {
 // piece; once four fifths of its checkpoints have been painted over, at the end of a stroke, the painting
 // becomes the piece's picture on the animal, and the next step begins.
 //
-// This is the canvas: the drawing layer, the brush and the eraser, the smoothing of a stroke, the coverage,
-// the capture and the change of step.
+// scene1_control.cpp holds the canvas: the drawing layer, the brush and the eraser, the smoothing of a
+// stroke, the coverage, the capture and the change of step. scene1_flow.cpp holds the visit around it: the
+// start voice with the legend and the hint hand, and after the last step the animal that comes alive behind a
+// widening window, the child saying the word, and the feeding.
 class Scene1Control : public Base {
  public:
   using DescribedBase = Base;
@@ -43,12 +45,40 @@ class Scene1Control : public Base {
   Routine FadeNext();
   Routine DrawComplete();
 
+  Routine Begin();
+  Routine ShowBoxPanel();
+  Routine Scene2Start();
+  Routine StartSpeak();
+  Routine AnswerComplete();
+  Routine DownMicroPanel();
+  Routine AnimalEatFood();
+  void DrawResume();
+  void OralEvaluationResult(const std::string& score);
+  void YinLangChange(const std::string& animation);
+
+  static constexpr float kReadingTime = 6;
+  static constexpr float kStopReadingAt = 5;
+  static constexpr float kHintTime = 3;
+
+  std::vector<Vec3> gestureMovePath;
   bool isStartAudioStop = false;
   bool isGuestStop = false;
+  float bg2Size = 0;
+  bool bg2DoShow = false;
+  bool RecordEnable = false;
+  bool startRead = false;
+  float readTime = 0;
+  bool StopOral = false;
 
  private:
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroy() override;
+  void StartFlow();
+  void TapWhileDrawing();
+  void RunTheEnd();
+  void StartOralEvaluation();
+  static void PlayOn(const Ref<Armature>& figure, const char* animation, int times);
 
   void InitDrawingPlaneCanvas();
   void UpdateBrushMaterial();
@@ -74,6 +104,8 @@ class Scene1Control : public Base {
   Vec3 eraserOffset{0};
   RenderTexturePtr paintRenderTex;
   ObjectRef sourceLayer;
+  ObjectRef gugu, endMask;
+  Ref<Armature> armatureEndMask;
 };
 
 }  // namespace starpath

@@ -33,12 +33,12 @@ class Material : public Asset {
   const ShaderPtr& GetShader() const;
   bool Empty() const { return !GetShader() || GetShader()->Empty(); }
 
-  void SetFloat(const std::string& name, float value) { parameters_[name] = value; }
-  void SetVector(const std::string& name, Vec4 value) { parameters_[name] = value; }
-  void SetColor(const std::string& name, Color value) {
-    parameters_[name] = Vec4(value.r, value.g, value.b, value.a);
-  }
-  void SetTexture(const std::string& name, PicturePtr picture) { parameters_[name] = std::move(picture); }
+  void SetFloat(const std::string& name, float value) { Set(name, value); }
+  void SetVector(const std::string& name, Vec4 value) { Set(name, value); }
+  void SetColor(const std::string& name, Color value) { Set(name, Vec4(value.r, value.g, value.b, value.a)); }
+  void SetTexture(const std::string& name, PicturePtr picture) { Set(name, std::move(picture)); }
+  // Moves with every change of a parameter.
+  int Version() const { return version_; }
 
   // Null when it has no such parameter, or one of another kind.
   const float* GetFloat(const std::string& name) const { return Get<float>(name); }
@@ -51,6 +51,11 @@ class Material : public Asset {
   const std::map<std::string, Parameter>& Parameters() const;
 
  private:
+  void Set(const std::string& name, Parameter value) {
+    LoadNamed();
+    parameters_[name] = std::move(value);
+    ++version_;
+  }
   void LoadNamed() const;
 
   template <class T>
@@ -64,6 +69,7 @@ class Material : public Asset {
   mutable std::map<std::string, Parameter> parameters_;
   mutable std::string shaderPath_;
   mutable std::map<std::string, std::string> picturePaths_;
+  int version_ = 0;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;
