@@ -66,7 +66,9 @@ RenderTexture::RenderTexture(int width, int height)
   Clear();
 }
 
+// What outlives the Renderer, as a scene may in the app, has nothing left to let go of.
 RenderTexture::~RenderTexture() {
+  if (!GraphicsCardIsOpen()) return;
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &texture_);
   if (scratch_ != 0) glDeleteTextures(1, &scratch_);

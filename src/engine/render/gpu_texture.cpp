@@ -14,12 +14,17 @@ std::vector<std::function<void()>>& Enders() {
   return enders;
 }
 
-}  // namespace
-
 std::function<void()>& Opener() {
   static std::function<void()> opener;
   return opener;
 }
+
+bool& Open() {
+  static bool open = false;
+  return open;
+}
+
+}  // namespace
 
 void OnGraphicsCardNeeded(std::function<void()> open) {
   Opener() = std::move(open);
@@ -33,8 +38,17 @@ void AtGraphicsCardEnd(std::function<void()> letGo) {
   Enders().push_back(std::move(letGo));
 }
 
+void BeginGraphicsCard() {
+  Open() = true;
+}
+
 void EndGraphicsCard() {
   for (const auto& letGo : std::exchange(Enders(), {})) letGo();
+  Open() = false;
+}
+
+bool GraphicsCardIsOpen() {
+  return Open();
 }
 
 GpuTexture::GpuTexture() {

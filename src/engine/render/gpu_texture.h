@@ -41,7 +41,10 @@ void NeedGraphicsCard();
 
 // Has what else keeps things on the graphics card let go of them when the Renderer ends, while it still can.
 void AtGraphicsCardEnd(std::function<void()> letGo);
-// For the Renderer.
+// For the Renderer, as it begins and ends.
+void BeginGraphicsCard();
 void EndGraphicsCard();
+// Whether the graphics card can still be told to let go of something: not once the Renderer has ended.
+bool GraphicsCardIsOpen();
 
 }  // namespace starpath

@@ -176,6 +176,7 @@ struct Renderer::Device {
 };
 
 Renderer::Renderer() : device_(std::make_unique<Device>()) {
+  BeginGraphicsCard();
   glGenBuffers(1, &device_->vertices);
   glBindBuffer(GL_ARRAY_BUFFER, device_->vertices);
   DescribeAttribute(0, 2, GL_FLOAT, offsetof(Painter::Vertex, position));
