@@ -101,9 +101,9 @@ local backgrounds = {
   }),
   sky = picture.background("Sprites/words/sky", {
     scenery.sky "day",
-    scenery.sun(1560, 330, 0.7),
+    scenery.sun(1500, 130, 0.7),
     scenery.cloud(200, 120, 0.8), scenery.cloud(640, 70, 0.55), scenery.cloud(1050, 150, 0.7),
-    scenery.cloud(1540, 300, 0.6), scenery.cloud(110, 380, 0.5),
+    scenery.cloud(1420, 400, 0.55), scenery.cloud(110, 380, 0.5),
     scenery.hills(640),
     scenery.tree(150, 740, 0.7), scenery.tree(1520, 740, 0.75, { fruit = palette.red }),
   }),

@@ -96,7 +96,9 @@ function CountAnimals:Tell()
   self.ready = true
   EnglishHelper.ShowGuide(self.type, self.num1, self.num2)
   self:Say(self.values.question)
+  if self.finished then return end
   self:Say(self.values.pick)
+  if self.finished then return end
   self:After(HINT_AFTER, function() self:ShowHint() end)
 end
 

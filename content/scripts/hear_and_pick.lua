@@ -50,11 +50,11 @@ function HearAndPick:Ask()
 end
 
 function HearAndPick:Hear()
-  if self.done then return end
   local button = self.objects.hear
   button.scale = vec(1.1, 1.1, 1)
   TweenUtil.ScaleTo(button, self.object, vec(1.3, 1.3, 1), POP_TIME, 0, "", "easeOutBack")
-  self:Speak(self.Say, self.values["name_" .. self:Target()])
+  -- Not over the welcome, nor over the joy, which leads on to the next round.
+  if self.ready and not self.done then self:Speak(self.Say, self.values["name_" .. self:Target()]) end
 end
 
 -- The hand taps the animal that was said, again and again.

@@ -3,6 +3,7 @@
 // define what its scenes name; and what the games ask of the child can be done.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "core/app/build_settings.h"
@@ -60,6 +61,24 @@ struct Scene {
     };
     for (const Json& object : json["objects"]) walk(object);
     return names;
+  }
+  // Whether every object whose name begins so is a target at least 96 wide and high that a 4:3 screen
+  // shows whole: the middle 1024 of the design.
+  bool TargetsWithinTheMiddle(const std::string& prefix) const {
+    bool fits = true;
+    const std::function<void(const Json&)> walk = [&](const Json& object) {
+      if (object["name"].get<std::string>().starts_with(prefix)) {
+        const float x = object["position"][0], y = object["position"][1];
+        const float width = object["size"][0], height = object["size"][1];
+        const bool within =
+            width >= 96 && height >= 96 && std::abs(x) + width / 2 <= 512 && std::abs(y) + height / 2 <= 384;
+        EXPECT_TRUE(within) << object["name"] << " at " << x << ", " << y << " of " << width << "x" << height;
+        fits = fits && within;
+      }
+      for (const Json& child : object.value("children", Json::array())) walk(child);
+    };
+    for (const Json& object : json["objects"]) walk(object);
+    return fits;
   }
   // The scene's one script, and its named texts.
   std::pair<std::string, std::map<std::string, std::string>> Script() const {
@@ -134,6 +153,7 @@ TEST_F(WordPractisePacks, EveryWordLevelHasItsThreeGamesAndTheirScripts) {
     EXPECT_EQ(rounds[2], text);
     EXPECT_THAT(row, Contains(rounds[1]));
     ownAnimals.insert(row.begin(), row.end());
+    EXPECT_TRUE(listen.TargetsWithinTheMiddle("animal_"));
     const auto entries = listen.All("ModuleEntries");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_THAT(entries.front().second["modules"], ElementsAre("Learn", "Creator"));
@@ -159,6 +179,7 @@ TEST_F(WordPractisePacks, EveryWordLevelHasItsThreeGamesAndTheirScripts) {
     EXPECT_EQ(std::stoi(sum.at("answer")), answer);
     const std::set<std::string> names = count.Names();
     EXPECT_TRUE(names.contains(fmt::format("digit_{}", answer)));
+    EXPECT_TRUE(count.TargetsWithinTheMiddle("digit_"));
     EXPECT_EQ(std::ranges::count_if(names, [](const std::string& n) { return n.starts_with("digit_"); }), 3);
     EXPECT_EQ(std::ranges::count_if(names, [](const std::string& n) { return n.starts_with("friend_"); }),
               type == 0 ? num1 + num2 : num1);
