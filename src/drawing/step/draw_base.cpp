@@ -31,7 +31,6 @@ std::shared_ptr<T> FromPack(const std::string& path) {
 }  // namespace
 
 STARPATH_REGISTER(DrawControl);
-STARPATH_REGISTER(Base);
 STARPATH_REGISTER(UIColor);
 
 void DrawControl::Describe(Class<DrawControl>& c) {
@@ -43,8 +42,6 @@ void DrawControl::OnCreate() {
   const auto source = FromPack<Template>(fmt::format("Draw/{0}/prefabs/{0}", targetWord));
   Instantiate(source);
 }
-
-void Base::Describe(Class<Base>& /*c*/) {}
 
 void Base::Init() {
   const Ref<DrawControl> draw = FoundWith<DrawControl>("Draw");

@@ -26,11 +26,9 @@ class DrawControl : public Component {
 };
 
 // What the step drawing's controller and its colour bar share: the scene's objects by name, the common
-// materials, and the clips of the level's pack.
+// materials, and the clips of the level's pack. It describes nothing of its own, so that the registry does
+// not take its name, which level scripts may well give a class of theirs.
 class Base : public Component {
- public:
-  static void Describe(Class<Base>& c);
-
  protected:
   // Finds the objects and loads what the word needs. The DrawControl must have read the word.
   void Init();
@@ -79,7 +77,7 @@ class Base : public Component {
 // The colour bar: a column of buttons, each of which gives the brush its colour and stands out when chosen.
 class UIColor : public Base {
  public:
-  using DescribedBase = Base;
+  using DescribedBase = Component;
   static void Describe(Class<UIColor>& c);
 
   static constexpr Vec2 kRaised{30, 5};

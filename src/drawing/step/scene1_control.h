@@ -17,7 +17,7 @@ namespace starpath {
 // widening window, the child saying the word, and the feeding.
 class Scene1Control : public Base {
  public:
-  using DescribedBase = Base;
+  using DescribedBase = Component;
   static void Describe(Class<Scene1Control>& c);
 
   static constexpr float kBrushUnits = 15;  // Canvas units.
