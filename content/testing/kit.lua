@@ -122,7 +122,8 @@ local function bars(low, high, time)
 end
 
 testing.waves = figure.skeleton("Animations/testing/waves_skeleton", waveRig, {
-  ["1"] = { m.wait(0.1) },
+  -- At rest they step back, so that they do not crowd the buttons that follow a reading.
+  ["1"] = m.together(m.on("bar1", m.set("opacity", 0.35)), m.on("bar2", m.set("opacity", 0.35)), m.on("bar3", m.set("opacity", 0.35))),
   ["2"] = bars(0.35, 0.55, 0.9),
   quiet = bars(0.35, 0.5, 0.7),
   speaking = bars(0.35, 0.85, 0.45),
