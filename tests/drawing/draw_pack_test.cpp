@@ -1,0 +1,173 @@
+// The step drawing of "cat" from its real baked pack, painted as a child paints it: each step's outline is
+// scribbled over in a colour of the bar until it becomes that piece of the animal, and once the animal
+// lives, each piece shows the colour that it was painted in. Then the word is heard, its reward shown,
+// the animal fed, and the module ends.
+#include "drawing/step/scene1_control.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/settings/stored_settings.h"
+#include "engine/ui/image.h"
+#include "menu/router/english_helper.h"
+#include "net/stores/module_progress_service.h"
+#include "startup/catalogue/level_res_service.h"
+#include "support/baked_packs.h"
+#include "support/player.h"
+#include "support/scripted_server.h"
+#include "support/without_microphone.h"
+
+namespace starpath {
+namespace {
+
+constexpr int kCat = 22;
+constexpr int kSteps = 9;
+constexpr float kBlock = Scene1Control::kBrushUnits;  // At one screen pixel to the design pixel.
+
+// A painted place of a piece, in the world, and its colour.
+struct Painted {
+  Vec2 world;
+  Texel colour;
+};
+
+bool Near(Texel a, Texel b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+class DrawPack : public ::testing::TestWithParam<Vec2> {
+ protected:
+  DrawPack() {
+    ServeBakedPacks(server);
+    AddEmptyMap(stage);
+    EnglishHelper::LevelId = kCat;
+    StoredSettings::SetString("TargetWord", "cat");
+    StoredSettings::SetString("RecordPermission", "1");  // So the reward lets the animal go on.
+    DownloadBakedPacks(stage, server, kCat, {{LevelResType::Draw, "draw", &LevelResService::GetDrawPath}});
+  }
+
+  static Scene1Control& control() { return Named<Scene1Control>("Main Camera"); }
+  void Shot(const std::string& moment) {
+    stage.Shot(fmt::format("draw-cat-{}x{}-{}", Screen::Size().x, Screen::Size().y, moment));
+  }
+  static Vec2 OnScreen(Vec2 world) { return world * 100.0f + Screen::Size() / 2.0f; }
+
+  // Along each row of the outline's checkpoints, a little beyond its ends, until the piece is painted.
+  void Scribble() {
+    const int step = control().CurrentStep();
+    std::map<float, std::pair<float, float>> rows;
+    for (const Vec2& point : control().TotalCheckPoint()) {
+      auto [found, fresh] = rows.try_emplace(point.y, point.x, point.x);
+      found->second = {std::min(found->second.first, point.x), std::max(found->second.second, point.x)};
+    }
+    ASSERT_FALSE(rows.empty());
+    for (const auto& [y, ends] : rows) {
+      if (control().CurrentStep() != step) return;
+      player.Drag({ends.first - 8, y + kBlock / 2}, {ends.second + kBlock + 8, y + kBlock / 2}, 0.5f);
+    }
+  }
+
+  // The painted texel of the piece's picture that lies nearest its middle, in the world.
+  static Painted PaintedPlace(int step, Texel colour) {
+    const SpriteRenderer& source = Named<SpriteRenderer>(fmt::format("Sources/{}", step));
+    const Bitmap& texels = source.sprite->Texels();
+    const Vec2 middle(texels.width / 2.0f, texels.height / 2.0f);
+    std::optional<Vec2> best;
+    for (int y = 2; y < texels.height - 2; ++y) {
+      for (int x = 2; x < texels.width - 2; ++x) {
+        bool solid = true;
+        for (int dy = -2; dy <= 2 && solid; ++dy) {
+          for (int dx = -2; dx <= 2 && solid; ++dx) {
+            const Texel t = texels.At(x + dx, y + dy);
+            solid = t.a == 255 && Near(t, colour, 2);
+          }
+        }
+        const Vec2 here(x + 0.5f, y + 0.5f);
+        if (solid && (!best || glm::distance(here, middle) < glm::distance(*best, middle))) best = here;
+      }
+    }
+    EXPECT_TRUE(best) << "step " << step << " holds none of its colour";
+    const Vec2 offset = best ? *best - middle : Vec2();
+    return {Vec2(source.Object()->Position()) + offset / 100.0f, colour};
+  }
+
+  // Whether the screen shows the colour within a few pixels of the point.
+  static bool Shows(const Bitmap& screen, Vec2 point, Texel colour) {
+    constexpr int kReach = 14;
+    for (int dy = -kReach; dy <= kReach; ++dy) {
+      for (int dx = -kReach; dx <= kReach; ++dx) {
+        const int x = static_cast<int>(point.x) + dx, y = static_cast<int>(point.y) + dy;
+        if (x >= 0 && y >= 0 && x < screen.width && y < screen.height && Near(screen.At(x, y), colour, 6))
+          return true;
+      }
+    }
+    return false;
+  }
+
+  WithoutMicrophone withoutMicrophone;
+  ScriptedServer server;
+  Stage stage{GetParam()};
+  Player player{stage};
+};
+
+TEST_P(DrawPack, EachStepIsPaintedByTouchesAndTheLivingAnimalWearsItsColoursToTheModulesEnd) {
+  EnglishHelper::LoadDrawScene();
+  player.WaitForScene("DrawScene_1");
+  stage.WaitUntil([] { return Named("BoxPanel")->LocalScale().x > 0.99f; }, 10);
+  Shot("legend");
+  stage.WaitUntil([] { return control().isStartAudioStop; }, 20);
+  EXPECT_TRUE(Named("gesture")->IsActive());  // The hint hand, until the first touch.
+
+  std::vector<Painted> painted;
+  for (int step = 0; step < kSteps; ++step) {
+    ASSERT_EQ(control().CurrentStep(), step);
+    const std::string button = fmt::format("ColorCircle{}", step % 5);
+    player.Tap(button);
+    const Color chosen = Named<Image>(button).color;
+    const Texel colour{static_cast<uint8_t>(std::lround(chosen.r * 255)),
+                       static_cast<uint8_t>(std::lround(chosen.g * 255)),
+                       static_cast<uint8_t>(std::lround(chosen.b * 255)), 255};
+    Scribble();
+    EXPECT_FALSE(Named("gesture")->IsActive());
+    ASSERT_EQ(control().CurrentStep(), step + 1)
+        << "painted " << control().CheckPoint().size() << " of " << control().TotalCheckPoint().size();
+    painted.push_back(PaintedPlace(step, colour));
+    Shot(fmt::format("step{}", step + 1));
+    if (step + 1 < kSteps) stage.Wait(2.1f);  // The next outline fades in.
+  }
+  EXPECT_EQ(control().Status(), DrawStatus::Complete);
+  EXPECT_FALSE(Named("Sources")->IsActive());
+
+  // The window opens, the animal introduces itself and is asked for its word.
+  stage.WaitUntil([] { return control().startRead; }, 30);
+  const float shrunk = Named("animal")->LocalScale().x;
+  EXPECT_LT(shrunk, 0.9f);
+  const Vec2 middle(Named("animal")->Position());
+  const Bitmap screen = stage.Look();
+  for (size_t i = 0; i < painted.size(); ++i) {
+    const Vec2 place = middle + (painted[i].world - middle) * shrunk;
+    EXPECT_TRUE(Shows(screen, OnScreen(place), painted[i].colour)) << "step " << i;
+  }
+  Shot("speak");
+
+  // The host hears the word well: the best grade, and then the food.
+  EnglishHelper::OralEvaluationCallback("93");
+  EXPECT_EQ(StoredSettings::GetInt("LearnReward", 0), 1);
+  stage.WaitUntil([] { return SceneObject::Find("star5") && SceneObject::Find("star5")->IsActive(); }, 5);
+  stage.Wait(0.3f);
+  Shot("reward");
+  stage.WaitUntil([] { return Named("food")->IsActive(); }, 15);
+  stage.Wait(0.4f);
+  Shot("food");
+  stage.WaitUntil([] { return Named("EndMask")->IsActive(); }, 15);
+  stage.Wait(0.4f);
+  Shot("end");
+  stage.WaitUntil([] { return Scenes::ActiveName() == "RewardStar"; }, 20);
+  EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(kCat)->Draw, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DrawPack, ::testing::Values(Vec2(1664, 768), Vec2(1024, 768)),
+                         [](const auto& info) {
+                           return std::string(info.index == 0 ? "Wide" : "FourByThree");
+                         });
+
+}  // namespace
+}  // namespace starpath
