@@ -335,6 +335,8 @@ kit.endMask = figure.skeleton(kit.COMMON .. "Animations/end_skeleton", burstRig,
 --   lines     the icon's colours that are drawn over the painting, as its eyes and whiskers, rather than painted
 --   apart     of those, the ones that lie outside the animal and so are no part of a piece
 --   fills     the icon's other colours
+--   details   or else, shapes in the icon's units to draw over the painting
+-- A piece may have `holes`, polygons that belong to other pieces.
 -- What one cut gives is measured in design pixels from the middle of the icon, y down.
 
 local OUTLINE, RIM, LINE = "#eceef3", "#aeb3c2", palette.mix(palette.ink, "#000000", 0.1)
@@ -358,10 +360,15 @@ local function boxOf(piece)
   return { left = left, top = top, width = right - left, height = bottom - top }
 end
 
+-- The polygon, less its holes.
 local function clipOf(piece)
-  local corners = {}
-  for i, corner in ipairs(piece[1]) do corners[i] = { scale(corner[1]), scale(corner[2]) } end
-  return svg.polygon(corners)
+  local rings = {}
+  for r, ring in ipairs { piece[1], table.unpack(piece.holes or {}) } do
+    local corners = {}
+    for i, corner in ipairs(ring) do corners[i] = format("%s %s", scale(corner[1]), scale(corner[2])) end
+    rings[r] = "M" .. table.concat(corners, " L") .. " Z"
+  end
+  return format('<path d="%s" clip-rule="evenodd"/>', table.concat(rings, " "))
 end
 
 local function filtered(id, primitives, shapes)
@@ -403,7 +410,8 @@ end
 -- Returns { steps = { { box, centre = world position, ... } }, painted = rig, real = rig, legend = path }.
 function kit.cut(row, folder)
   local silhouette = recoloured(row, row.apart or {})
-  local lines = recoloured(row, row.fills)
+  local lines = row.details and svg.group { at = { -kit.SIZE / 2, -kit.SIZE / 2 }, scale = kit.SIZE / 128, row.details }
+    or recoloured(row, row.fills)
   local whole = recoloured(row, {})
   local joints, steps = {}, {}
   for _, bone in ipairs(row.bones or {}) do joints[bone[1]] = { scale(bone[2][1]), scale(bone[2][2]) } end

@@ -1,4 +1,4 @@
-// The step drawing of "cat" from its real baked pack, painted as a child paints it: each step's outline is
+// The step drawing of a word from its real baked pack, painted as a child paints it: each step's outline is
 // scribbled over in a colour of the bar until it becomes that piece of the animal, and once the animal
 // lives, each piece shows the colour that it was painted in. Then the word is heard, its reward shown,
 // the animal fed, and the module ends.
@@ -18,8 +18,17 @@
 namespace starpath {
 namespace {
 
-constexpr int kCat = 22;
-constexpr int kSteps = 9;
+struct Word {
+  int level;
+  std::string text;
+  int steps;
+  Vec2 screen;
+};
+
+void PrintTo(const Word& word, std::ostream* out) {
+  *out << word.text << " at " << word.screen.x << "x" << word.screen.y;
+}
+
 constexpr float kBlock = Scene1Control::kBrushUnits;  // At one screen pixel to the design pixel.
 
 // A painted place of a piece, in the world, and its colour.
@@ -33,20 +42,21 @@ bool Near(Texel a, Texel b, int tolerance) {
          std::abs(a.b - b.b) <= tolerance;
 }
 
-class DrawPack : public ::testing::TestWithParam<Vec2> {
+class DrawPack : public ::testing::TestWithParam<Word> {
  protected:
   DrawPack() {
     ServeBakedPacks(server);
     AddEmptyMap(stage);
-    EnglishHelper::LevelId = kCat;
-    StoredSettings::SetString("TargetWord", "cat");
+    EnglishHelper::LevelId = Level();
+    StoredSettings::SetString("TargetWord", GetParam().text);
     StoredSettings::SetString("RecordPermission", "1");  // So the reward lets the animal go on.
-    DownloadBakedPacks(stage, server, kCat, {{LevelResType::Draw, "draw", &LevelResService::GetDrawPath}});
+    DownloadBakedPacks(stage, server, Level(), {{LevelResType::Draw, "draw", &LevelResService::GetDrawPath}});
   }
 
+  static int Level() { return GetParam().level; }
   static Scene1Control& control() { return Named<Scene1Control>("Main Camera"); }
   void Shot(const std::string& moment) {
-    stage.Shot(fmt::format("draw-cat-{}x{}-{}", Screen::Size().x, Screen::Size().y, moment));
+    stage.Shot(fmt::format("draw-{}-{}x{}-{}", GetParam().text, Screen::Size().x, Screen::Size().y, moment));
   }
   static Vec2 OnScreen(Vec2 world) { return world * 100.0f + Screen::Size() / 2.0f; }
 
@@ -104,7 +114,7 @@ class DrawPack : public ::testing::TestWithParam<Vec2> {
 
   WithoutMicrophone withoutMicrophone;
   ScriptedServer server;
-  Stage stage{GetParam()};
+  Stage stage{GetParam().screen};
   Player player{stage};
 };
 
@@ -117,7 +127,7 @@ TEST_P(DrawPack, EachStepIsPaintedByTouchesAndTheLivingAnimalWearsItsColoursToTh
   EXPECT_TRUE(Named("gesture")->IsActive());  // The hint hand, until the first touch.
 
   std::vector<Painted> painted;
-  for (int step = 0; step < kSteps; ++step) {
+  for (int step = 0; step < GetParam().steps; ++step) {
     ASSERT_EQ(control().CurrentStep(), step);
     const std::string button = fmt::format("ColorCircle{}", step % 5);
     player.Tap(button);
@@ -131,7 +141,7 @@ TEST_P(DrawPack, EachStepIsPaintedByTouchesAndTheLivingAnimalWearsItsColoursToTh
         << "painted " << control().CheckPoint().size() << " of " << control().TotalCheckPoint().size();
     painted.push_back(PaintedPlace(step, colour));
     Shot(fmt::format("step{}", step + 1));
-    if (step + 1 < kSteps) stage.Wait(2.1f);  // The next outline fades in.
+    if (step + 1 < GetParam().steps) stage.Wait(2.1f);  // The next outline fades in.
   }
   EXPECT_EQ(control().Status(), DrawStatus::Complete);
   EXPECT_FALSE(Named("Sources")->IsActive());
@@ -161,12 +171,15 @@ TEST_P(DrawPack, EachStepIsPaintedByTouchesAndTheLivingAnimalWearsItsColoursToTh
   stage.Wait(0.4f);
   Shot("end");
   stage.WaitUntil([] { return Scenes::ActiveName() == "RewardStar"; }, 20);
-  EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(kCat)->Draw, 3);
+  EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(Level())->Draw, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DrawPack, ::testing::Values(Vec2(1664, 768), Vec2(1024, 768)),
+INSTANTIATE_TEST_SUITE_P(Words, DrawPack,
+                         ::testing::Values(Word{22, "cat", 9, Vec2(1664, 768)},
+                                           Word{22, "cat", 9, Vec2(1024, 768)},
+                                           Word{37, "fish", 5, Vec2(1664, 768)}),
                          [](const auto& info) {
-                           return std::string(info.index == 0 ? "Wide" : "FourByThree");
+                           return fmt::format("{}{}", info.param.text, static_cast<int>(info.param.screen.x));
                          });
 
 }  // namespace
