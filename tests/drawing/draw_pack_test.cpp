@@ -177,7 +177,8 @@ TEST_P(DrawPack, EachStepIsPaintedByTouchesAndTheLivingAnimalWearsItsColoursToTh
 INSTANTIATE_TEST_SUITE_P(Words, DrawPack,
                          ::testing::Values(Word{22, "cat", 9, Vec2(1664, 768)},
                                            Word{22, "cat", 9, Vec2(1024, 768)},
-                                           Word{37, "fish", 5, Vec2(1664, 768)}),
+                                           Word{37, "fish", 5, Vec2(1664, 768)},
+                                           Word{34, "duck", 5, Vec2(1024, 768)}),
                          [](const auto& info) {
                            return fmt::format("{}{}", info.param.text, static_cast<int>(info.param.screen.x));
                          });
