@@ -296,7 +296,7 @@ kit.meterFill = centred(kit.COMMON .. "Sprites/meter_fill", 210, 210, {
   svg.circle(0, 0, 89, { fill = "none", stroke = palette.green, width = 12 }),
 })
 
----- The thought bubble, the hint hand's finger and the closing burst
+---- The thought bubble and the closing burst: a heart above the animal, and stars and dots flying out from it
 
 kit.gugu = centred(kit.COMMON .. "Sprites/gugu", 200, 170, {
   svg.circle(-70, 66, 9, { fill = white, stroke = light.purple, width = 4 }),
@@ -308,11 +308,11 @@ kit.gugu = centred(kit.COMMON .. "Sprites/gugu", 200, 170, {
 
 local burstStar = centred(kit.COMMON .. "Sprites/burst_star", 90, 90, svg.star(0, 2, 40, { fill = palette.yellow, stroke = white, width = 6 }))
 local burstDot = centred(kit.COMMON .. "Sprites/burst_dot", 50, 50, svg.circle(0, 0, 20, { fill = palette.pink, stroke = white, width = 5 }))
-local burstRig, burstPieces = { { name = "heart", picture = centred(kit.COMMON .. "Sprites/burst_heart", 200, 190, {
+local burstRig, burstPieces = { { name = "heart", at = { 190, 210 }, picture = centred(kit.COMMON .. "Sprites/burst_heart", 200, 190, {
   svg.path("M0 70 C-60 30 -90 0 -90 -32 C-90 -62 -60 -80 -34 -74 C-18 -70 -6 -60 0 -46 C6 -60 18 -70 34 -74 C60 -80 90 -62 90 -32 C90 0 60 30 0 70 Z",
     { fill = palette.red, stroke = white, width = 10 }),
   svg.ellipse(-46, -40, 18, 10, { fill = white, opacity = 0.6, rotate = -35 }),
-}), scale = 0 } }, {}
+}) } }, {}
 for i = 1, 12 do
   local name = "spark" .. i
   burstRig[#burstRig + 1] = { name = name, picture = i % 2 == 0 and burstStar or burstDot, active = false }
@@ -320,7 +320,7 @@ for i = 1, 12 do
 end
 kit.endMask = figure.skeleton(kit.COMMON .. "Animations/end_skeleton", burstRig, {
   ["1"] = m.together(
-    m.on("heart", m.keys("scale", { { 0, 0 }, { 0.35, 1.25, "easeOutQuad" }, { 0.55, 1 }, { 1.3, 1 }, { 1.6, 0, "easeInQuad" } })),
+    m.on("heart", m.keys("scale", { { 0, 0 }, { 0.35, 0.85, "easeOutQuad" }, { 0.55, 0.7 }, { 1.3, 0.7 }, { 1.6, 0, "easeInQuad" } })),
     m.scatter { pieces = burstPieces, reach = 330, time = 1.2 }),
 })
 
