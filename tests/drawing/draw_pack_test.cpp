@@ -125,6 +125,8 @@ TEST_P(DrawPack, EachStepIsPaintedByTouchesAndTheLivingAnimalWearsItsColoursToTh
   Shot("legend");
   stage.WaitUntil([] { return control().isStartAudioStop; }, 20);
   EXPECT_TRUE(Named("gesture")->IsActive());  // The hint hand, until the first touch.
+  stage.Wait(1);
+  Shot("hint");
 
   std::vector<Painted> painted;
   for (int step = 0; step < GetParam().steps; ++step) {
