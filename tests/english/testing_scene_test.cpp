@@ -166,6 +166,11 @@ TEST_F(TestingScene, ALetterTestFromTheFirstQuestionToItsStars) {
   player.Tap(At(3, "RightSound", true));
   stage.Wait(1);
   EXPECT_EQ(Heard("Testing/b/Audios/big_b"), 3);
+  // The questions behind the review turn no page.
+  player.Tap("btnPre");
+  stage.Wait(kTurn);
+  EXPECT_EQ(Named<TestPageView>("AlphaTestResultView/pages").currentPageIndex, 1);
+  EXPECT_EQ(Named<TestPageView>("AlphaTestView/pages").currentPageIndex, 5);
 
   // The finish records the stars, and the list of tests comes back.
   player.Tap("finish");

@@ -168,12 +168,13 @@ void TestPageView::OnDestroy() {
   Messenger<>::RemoveListener(TestMessages::kNextPage, this, &TestPageView::NextPage);
 }
 
+// A view that is not shown, such as the questions behind the review, turns no page.
 void TestPageView::NextPage() {
-  if (currentPageIndex < PageCount() - 1) TurnTo(currentPageIndex + 1);
+  if (IsRunning() && currentPageIndex < PageCount() - 1) TurnTo(currentPageIndex + 1);
 }
 
 void TestPageView::PrePage() {
-  if (currentPageIndex > 0) TurnTo(currentPageIndex - 1);
+  if (IsRunning() && currentPageIndex > 0) TurnTo(currentPageIndex - 1);
 }
 
 void TestPageView::TurnTo(int index) {

@@ -48,7 +48,10 @@ class TestPage : public Component {
  private:
   void OnStart() override;
   void OnDestroy() override;
-  void Heard(int page) { PageShown(page); }
+  // A page of a view that is not shown hears nothing.
+  void Heard(int page) {
+    if (IsRunning()) PageShown(page);
+  }
 
   TestKind kind_ = TestKind::Letter;
 };
