@@ -4,7 +4,6 @@
 #include "engine/log/log.h"
 #include "engine/scene/template.h"
 #include "engine/settings/stored_settings.h"
-#include "startup/bundles/resources_util.h"
 
 namespace starpath {
 namespace {
@@ -21,13 +20,6 @@ Ref<T> FoundWith(const char* name) {
   return object ? object->Get<T>() : nullptr;
 }
 
-// From the level's pack, or else built in.
-template <class T>
-std::shared_ptr<T> FromPack(const std::string& path) {
-  if (auto asset = ResourcesUtil::Load<T>(path)) return asset;
-  return Assets::Load<T>(path);
-}
-
 }  // namespace
 
 STARPATH_REGISTER(DrawControl);
@@ -39,7 +31,7 @@ void DrawControl::Describe(Class<DrawControl>& c) {
 
 void DrawControl::OnCreate() {
   targetWord = StoredSettings::GetString("TargetWord", kDefaultWord);
-  const auto source = FromPack<Template>(fmt::format("Draw/{0}/prefabs/{0}", targetWord));
+  const auto source = Base::FromPack<Template>(fmt::format("Draw/{0}/prefabs/{0}", targetWord));
   Instantiate(source);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/skeleton/armature.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "startup/bundles/resources_util.h"
 
 namespace starpath {
 
@@ -29,6 +30,14 @@ class DrawControl : public Component {
 // materials, and the clips of the level's pack. It describes nothing of its own, so that the registry does
 // not take its name, which level scripts may well give a class of theirs.
 class Base : public Component {
+ public:
+  // From the level's pack, or else built in.
+  template <class T>
+  static std::shared_ptr<T> FromPack(const std::string& path) {
+    if (auto asset = ResourcesUtil::Load<T>(path)) return asset;
+    return Assets::Load<T>(path);
+  }
+
  protected:
   // Finds the objects and loads what the word needs. The DrawControl must have read the word.
   void Init();

@@ -14,7 +14,6 @@
 #include "engine/render/screen.h"
 #include "engine/settings/stored_settings.h"
 #include "menu/router/english_helper.h"
-#include "startup/bundles/resources_util.h"
 #include "startup/loading/back_to_map.h"
 
 namespace starpath {
@@ -30,12 +29,6 @@ constexpr float kBeforeTheWindow = 1;
 
 Vec2 Flat(Vec3 point) {
   return {point.x, point.y};
-}
-
-PicturePtr StepOutline(const std::string& word, int step) {
-  const std::string path = fmt::format("Draw/{}/Sprites/Step/{}", word, step);
-  if (auto picture = ResourcesUtil::Load<Picture>(path)) return picture;
-  return Assets::Load<Picture>(path);
 }
 
 }  // namespace
@@ -68,7 +61,9 @@ void Scene1Control::OnStart() {
   gestureMovePath = MovePath::GetGesturePath(targetWord).value_or(std::vector<Vec3>());
   if (gesture && !gestureMovePath.empty()) gesture->SetPosition(gestureMovePath.front());
   spriteList.clear();
-  for (int i = 0; i < totalStep; ++i) spriteList.push_back(StepOutline(targetWord, i));
+  for (int i = 0; i < totalStep; ++i) {
+    spriteList.push_back(FromPack<Picture>(fmt::format("Draw/{}/Sprites/Step/{}", targetWord, i)));
+  }
   sourceLayer = SceneObject::Find("SourceLayer");
   if (sourceLayer) {
     if (const Ref<SpriteRenderer> layer = sourceLayer->Get<SpriteRenderer>()) layer->sprite = spriteList[0];

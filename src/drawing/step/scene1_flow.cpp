@@ -11,7 +11,6 @@
 #include "engine/scene/template.h"
 #include "engine/settings/stored_settings.h"
 #include "menu/router/english_helper.h"
-#include "startup/bundles/resources_util.h"
 
 namespace starpath {
 namespace {
@@ -34,12 +33,6 @@ constexpr float kShrink = 0.003f, kGiraffeShrink = 0.002f;  // Of the animals' s
 constexpr float kFoodHop = 0.2f;
 constexpr float kEatingHeard = 1.66f;
 constexpr int kMicrophoneOrder = 15;
-
-template <class T>
-std::shared_ptr<T> FromPack(const std::string& path) {
-  if (auto asset = ResourcesUtil::Load<T>(path)) return asset;
-  return Assets::Load<T>(path);
-}
 
 float ClipLength(const Ref<AudioSource>& source) {
   return source && source->Clip() ? source->Clip()->Length() : 0;
