@@ -103,18 +103,7 @@ function CountAnimals:Tell()
 end
 
 function CountAnimals:Hint()
-  local hand = self.objects.hand
-  local target = SceneObject.Find("digit_" .. self.answer)
-  while true do
-    hand:SetActive(true)
-    for k = 1, 20 do
-      hand.position = target.position + HAND_OFFSET + vec(30, -30, 0) * (1 - k / 20)
-      wait()
-    end
-    wait(0.5)
-    hand:SetActive(false)
-    wait(0.8)
-  end
+  self:TapAgainAndAgain(SceneObject.Find("digit_" .. self.answer), HAND_OFFSET)
 end
 
 function CountAnimals:Pick(n, digit)

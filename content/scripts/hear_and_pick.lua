@@ -59,19 +59,7 @@ end
 
 -- The hand taps the animal that was said, again and again.
 function HearAndPick:Hint()
-  local hand = self.objects.hand
-  local target = SceneObject.Find("animal_" .. self:Target())
-  while true do
-    hand.position = target.position + HAND_OFFSET + vec(30, -30, 0)
-    hand:SetActive(true)
-    for k = 1, 20 do
-      hand.position = target.position + HAND_OFFSET + vec(30, -30, 0) * (1 - k / 20)
-      wait()
-    end
-    wait(0.5)
-    hand:SetActive(false)
-    wait(0.8)
-  end
+  self:TapAgainAndAgain(SceneObject.Find("animal_" .. self:Target()), HAND_OFFSET)
 end
 
 function HearAndPick:Pick(text, animal)

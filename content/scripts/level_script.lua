@@ -18,6 +18,22 @@ function LevelScript:ShowHint()
   self.hinting = self:Start(self.Hint, self)
 end
 
+-- A hint's routine: the scene's `hand` taps the target, `offset` from its middle, again and again.
+function LevelScript:TapAgainAndAgain(target, offset)
+  local hand, lift = self.objects.hand, vec(30, -30, 0)
+  while true do
+    hand.position = target.position + offset + lift
+    hand:SetActive(true)
+    for k = 1, 20 do
+      hand.position = target.position + offset + lift * (1 - k / 20)
+      wait()
+    end
+    wait(0.5)
+    hand:SetActive(false)
+    wait(0.8)
+  end
+end
+
 function LevelScript:HideHint()
   if self.hinting then self:Stop(self.hinting) end
   self.hinting = nil
