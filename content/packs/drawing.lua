@@ -6,8 +6,16 @@
 -- onto the animal's home, the animal comes alive, says who it is and its English name, the child says the
 -- word into the microphone, and the microphone hands the animal its food.
 --
--- A row cuts the animal's icon (128 units square, y down; see art/draw_kit.lua) into its steps and names
--- its joints, its colours, its home, its food and where its mouth is.
+-- A row, one file for each word in art/step_cuts/, cuts the animal's icon (128 units square, y down; see
+-- art/draw_kit.lua) into its steps and says besides:
+--   prefix    what the names of its pieces begin with
+--   home      the place behind the window: meadow, sea or pond; food, the icon of what it eats
+--   colours   the five pots of the colour bar
+--   head, tail, ears   the pieces that sway, wag and twitch
+--   mouth     where the food goes in; belly, where it goes down to (else the first bone)
+--   thought   where the thought bubble floats while it listens
+--   hint      the hint hand's way round the animal, in the icon's units
+--   given     paths as the table stores them, in world units: all of `food`, and the first points of `hint`
 local animals = require "art.animals"
 local course = require "course"
 local drawKit = require "art.draw_kit"
@@ -34,114 +42,15 @@ local TABLE, HANDING = { -3.5, -1 }, 0.7
 local FOOD_HELD = { -0.92, 0.03 } -- From the microphone's middle, in world units at full size.
 local PATH_OFFSET = 0.8
 
----- The rows
+---- The rows, in the order of the words' levels
 
--- The duck's wing, which its body surrounds.
-local DUCK_WING = { { 52, 58 }, { 57, 53.5 }, { 64, 51 }, { 72, 50 }, { 86, 50.5 }, { 99, 52.5 }, { 100, 54.5 }, { 94, 58 },
-  { 93, 61 }, { 95, 66 }, { 95, 72 }, { 92, 79 }, { 85, 84 }, { 74, 86 }, { 64, 85 }, { 57, 81 }, { 52, 75 }, { 51, 66 } }
--- The fin on the fish's side, which its body surrounds.
-local FISH_FIN = { { 48.5, 77.3 }, { 56, 77 }, { 64, 80 }, { 72, 86 }, { 78.8, 92.3 }, { 70, 93.6 }, { 60, 92.6 }, { 52, 89 }, { 48.8, 85 } }
-
-local ROWS = {
-  {
-    word = "cat", prefix = "m", home = "meadow", food = "fish",
-    colours = { palette.orange, palette.yellow, palette.brown, palette.pink, palette.blue },
-    lines = { "#2c312c", "#888071" }, apart = { "#888071" },
-    fills = { "#b85c3e", "#fb8b02", "#ffb800", "#ff9b31", "#fed0ab" },
-    bones = { { "torso", { 70, 98 } } },
-    pieces = {
-      -- The head, the far ear and the near ear.
-      { { { 0, 0 }, { 28, 0 }, { 28, 28.5 }, { 31, 28.5 }, { 33.5, 25.4 }, { 36.5, 23.2 }, { 40.7, 21.3 }, { 52.8, 20.3 },
-          { 60, 28 }, { 68, 35 }, { 84, 35 }, { 84, 50 }, { 65.5, 64 }, { 38.8, 68.1 }, { 30, 70 }, { 0, 70 } },
-        box = { 8, 19, 80, 69 }, joint = { 52, 66 }, parent = "torso" },
-      { { { 28, 0 }, { 53, 0 }, { 52.8, 20.3 }, { 40.7, 21.3 }, { 36.5, 23.2 }, { 33.5, 25.4 }, { 31, 28.5 }, { 28, 28.5 } },
-        box = { 31, 3, 52, 29 }, joint = { 42, 23 }, parent = 1 },
-      { { { 53, 0 }, { 84, 0 }, { 84, 35 }, { 68, 35 }, { 60, 28 }, { 52.8, 20.3 } },
-        box = { 52, 2, 79, 36 }, joint = { 63, 27 }, parent = 1 },
-      -- The chest and the back.
-      { { { 0, 70 }, { 30, 70 }, { 38.8, 68.1 }, { 65.5, 64 }, { 64.5, 98 }, { 51, 100 }, { 44, 97 }, { 30, 96 }, { 0, 96 } },
-        box = { 35, 63, 66, 101 }, joint = { 52, 90 }, parent = "torso" },
-      { { { 65.5, 64 }, { 84, 50 }, { 97.3, 62.7 }, { 103.5, 71.5 }, { 106, 90 }, { 101, 91 }, { 85.6, 94.9 }, { 80, 96.9 },
-          { 74, 98 }, { 69, 98.2 }, { 64.5, 98 } },
-        box = { 63, 57, 106, 99 }, joint = { 84, 90 }, parent = "torso" },
-      -- The front legs, the far hind leg and the near one.
-      { { { 0, 96 }, { 30, 96 }, { 44, 97 }, { 51, 100 }, { 64.5, 98 }, { 69, 98.2 }, { 69, 128 }, { 0, 128 } },
-        box = { 37, 95, 66, 125 }, joint = { 54, 99 } },
-      { { { 69, 98.2 }, { 74, 98 }, { 80, 96.9 }, { 85.6, 94.9 }, { 87.6, 101 }, { 88, 108 }, { 86, 113 }, { 83.5, 118 },
-          { 84, 122 }, { 86, 128 }, { 69, 128 } },
-        box = { 73, 90, 89, 124 }, joint = { 81, 97 } },
-      { { { 85.6, 94.9 }, { 101, 91 }, { 106, 90 }, { 128, 90 }, { 128, 128 }, { 86, 128 }, { 84, 122 }, { 83.5, 118 },
-          { 86, 113 }, { 88, 108 }, { 87.6, 101 } },
-        box = { 82, 88, 102, 125 }, joint = { 94, 94 } },
-      -- The tail.
-      { { { 84, 0 }, { 128, 0 }, { 128, 90 }, { 106, 90 }, { 103.5, 71.5 }, { 97.3, 62.7 }, { 84, 50 }, { 84, 35 } },
-        box = { 95, 33, 121, 74 }, joint = { 100, 66 }, parent = "torso" },
-    },
-    order = { 2, 9, 7, 5, 4, 6, 8, 1, 3 },
-    head = 1, tail = 9, ears = { 3 },
-    mouth = { 26, 50 }, thought = { 100, 14 },
-    -- Round the animal from the top of its head, as a finger would follow its outline.
-    hint = { { 40, 22 }, { 66, 6 }, { 112, 38 }, { 102, 88 }, { 76, 122 }, { 42, 112 }, { 18, 44 }, { 40, 22 } },
-  },
-  {
-    word = "fish", prefix = "jy", home = "sea", food = "shrimp",
-    colours = { palette.blue, palette.teal, palette.yellow, palette.orange, palette.pink },
-    details = {
-      svg.circle(32, 69.6, 4.6, "#262d33"),
-      svg.line("M37.5 71 Q40 78 34.5 84 L30 89.5", 3.2, "#e0ecf3"),
-      svg.line("M52 70.8 Q78 70.5 97 74", 3.2, "#e0ecf3"),
-    },
-    bones = { { "torso", { 60, 76 } } },
-    pieces = {
-      -- The head, with its mouth and eye.
-      { { { 0, 0 }, { 44, 0 }, { 44, 43.5 }, { 44, 128 }, { 0, 128 } }, box = { 4, 42, 45, 108 }, joint = { 44, 76 }, parent = "torso" },
-      -- The body, round the fin on its side, and with the one below.
-      { { { 44, 43.5 }, { 52, 42.8 }, { 60, 43.6 }, { 68, 46 }, { 76, 50 }, { 84, 55.5 }, { 92, 63 }, { 98, 70 }, { 101.5, 76 },
-          { 101.5, 80 }, { 104, 128 }, { 44, 128 } },
-        holes = { FISH_FIN }, box = { 43, 42, 103, 109 }, joint = { 70, 76 }, parent = "torso" },
-      { FISH_FIN, box = { 47, 75, 80, 95 }, joint = { 50, 81 }, parent = 2 },
-      -- The fin on its back, and the tail.
-      { { { 44, 0 }, { 105, 0 }, { 105, 50 }, { 101.5, 76 }, { 98, 70 }, { 92, 63 }, { 84, 55.5 }, { 76, 50 }, { 68, 46 },
-          { 60, 43.6 }, { 52, 42.8 }, { 44, 43.5 } },
-        box = { 43, 26, 103, 77 }, joint = { 62, 45 }, parent = 2 },
-      { { { 105, 0 }, { 128, 0 }, { 128, 128 }, { 104, 128 }, { 101.5, 80 }, { 101.5, 76 }, { 105, 50 } },
-        box = { 99, 50, 125, 99 }, joint = { 101, 78 }, parent = 2 },
-    },
-    order = { 4, 5, 2, 3, 1 },
-    head = 1, tail = 5, ears = { 3 },
-    mouth = { 10, 79 }, thought = { 62, 22 },
-    hint = { { 10, 74 }, { 58, 28 }, { 102, 76 }, { 122, 54 }, { 120, 97 }, { 80, 106 }, { 30, 100 }, { 10, 74 } },
-  },
-  {
-    word = "duck", prefix = "ya", home = "pond", food = "bread",
-    colours = { palette.green, palette.yellow, palette.brown, palette.orange, palette.blue },
-    details = {
-      svg.circle(46.8, 19.7, 3.6, "#2d2b33"),
-      svg.line("M45.5 26 Q49.5 24.5 53 23.3", 2.6, "#73df86"),
-    },
-    bones = { { "torso", { 64, 98 } } },
-    pieces = {
-      -- The head with its white ring, and the beak.
-      { { { 29, 0 }, { 72, 0 }, { 72, 46 }, { 66, 47.5 }, { 62, 50.5 }, { 58, 55 }, { 48, 56.8 }, { 40, 55.5 }, { 33, 51.5 },
-          { 0, 52 }, { 0, 40 }, { 33, 40 }, { 31.2, 30.5 }, { 29.6, 22 }, { 28.6, 14.5 } },
-        box = { 27, 3, 69, 58 }, joint = { 48, 54 }, parent = "torso" },
-      { { { 0, 0 }, { 29, 0 }, { 28.6, 14.5 }, { 29.6, 22 }, { 31.2, 30.5 }, { 33, 40 }, { 0, 40 } },
-        box = { 5, 13, 32, 33 }, joint = { 30, 24 }, parent = 1 },
-      -- The body and its tail, round the wing, and the wing.
-      { { { 0, 52 }, { 33, 51.5 }, { 40, 55.5 }, { 48, 56.8 }, { 58, 55 }, { 62, 50.5 }, { 66, 47.5 }, { 72, 46 }, { 72, 0 },
-          { 128, 0 }, { 128, 98 }, { 84, 98.5 }, { 75, 99.8 }, { 62, 100.3 }, { 52, 99.8 }, { 40, 100 }, { 0, 101 } },
-        holes = { DUCK_WING }, box = { 25, 42, 118, 101 }, joint = { 70, 80 }, parent = "torso" },
-      { DUCK_WING, box = { 50, 48, 101, 87 }, joint = { 56, 60 }, parent = 3 },
-      -- The feet.
-      { { { 0, 101 }, { 40, 100 }, { 52, 99.8 }, { 62, 100.3 }, { 75, 99.8 }, { 84, 98.5 }, { 128, 98 }, { 128, 128 }, { 0, 128 } },
-        box = { 37, 97, 78, 126 }, joint = { 64, 100 } },
-    },
-    order = { 5, 3, 4, 1, 2 },
-    head = 1, ears = { 4 },
-    mouth = { 9, 25 }, thought = { 80, 6 },
-    hint = { { 8, 22 }, { 44, 4 }, { 66, 20 }, { 104, 44 }, { 114, 80 }, { 70, 124 }, { 32, 80 }, { 8, 22 } },
-  },
+local WORDS = {
+  "cat",
+  "duck",
+  "fish",
 }
+local ROWS = {}
+for i, word in ipairs(WORDS) do ROWS[i] = require("art.step_cuts." .. word) end
 
 ---- Shared motions of every animal
 
@@ -167,27 +76,32 @@ local listening = picture.draw("Draw/Common/Sprites/listening", { size = { 110, 
 
 local function world(point) return drawKit.world(point) end
 
-local function pathOf(points)
+local function vectorsOf(points, change)
+  local changed = {}
+  for i, point in ipairs(points) do changed[i] = change(point) end
+  return changed
+end
+
+-- A path as the table stores it: each point higher by the offset than where it is used.
+local function stored(points)
   local path = {}
   for i, point in ipairs(points) do path[i] = { point[1], point[2] + PATH_OFFSET } end
   return path
 end
 
--- The food: from the microphone's plate in a hop, and on into the mouth of the shrunk animal.
-local function foodPath(row)
-  local held = { TABLE[1] + FOOD_HELD[1] * HANDING, TABLE[2] + FOOD_HELD[2] * HANDING }
-  local mouth = drawKit.world(row.mouth, SHRUNK)
-  return pathOf {
-    { held[1] + 0.2, held[2] + 0.7 },
-    { (held[1] + mouth[1]) / 2, math.max(held[2], mouth[2]) + 0.6 },
-    mouth,
-  }
+-- Round the animal: the row's first points as it stores them, if it gives any, and then its points in the icon.
+local function hintPath(row)
+  local path = { table.unpack(row.given and row.given.hint or {}) }
+  for _, point in ipairs(stored(vectorsOf(row.hint or {}, world))) do table.insert(path, point) end
+  return path
 end
 
-local function hintPath(row)
-  local points = {}
-  for i, point in ipairs(row.hint) do points[i] = world(point) end
-  return pathOf(points)
+-- The food hops to the mouth of the shrunk animal, and goes in and down towards its belly while it eats.
+local function foodPath(row)
+  if row.given and row.given.food then return row.given.food end
+  local mouth, belly = drawKit.world(row.mouth, SHRUNK), drawKit.world(row.belly or row.bones[1][2], SHRUNK)
+  local function inside(share) return { mouth[1] + (belly[1] - mouth[1]) * share, mouth[2] + (belly[2] - mouth[2]) * share } end
+  return stored { mouth, inside(0.3), inside(0.75) }
 end
 
 local function colourBar(row)
