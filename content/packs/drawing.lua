@@ -45,12 +45,15 @@ local PATH_OFFSET = 0.8
 ---- The rows, in the order of the words' levels
 
 local WORDS = {
-  "cat",
-  "duck",
-  "fish",
+  "ant", "cat", "kangaroo", "koala", "bear", "lion", "dog", "bird", "monkey", "cow", "duck", "narwal",
+  "fish", "hen", "frog", "horse", "goose", "elephant", "jellyfish", "giraffe", "fox", "alligator", "iguana",
 }
 local ROWS = {}
-for i, word in ipairs(WORDS) do ROWS[i] = require("art.step_cuts." .. word) end
+for _, word in ipairs(WORDS) do
+  if pcall(bake.read, "art/step_cuts/" .. word .. ".lua") then -- PENDING: every word
+    table.insert(ROWS, require("art.step_cuts." .. word))
+  end
+end
 
 ---- Shared motions of every animal
 

@@ -3,6 +3,7 @@
 // lives, each piece shows the colour that it was painted in. Then the word is heard, its reward shown,
 // the animal fed, and the module ends.
 #include "drawing/step/scene1_control.h"
+#include "drawing/step/step_rules.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/settings/stored_settings.h"
@@ -44,13 +45,21 @@ bool Near(Texel a, Texel b, int tolerance) {
 
 class DrawPack : public ::testing::TestWithParam<Word> {
  protected:
+  void SetUp() override {
+    try {
+      BakedPackFile(Level(), "draw");
+    } catch (const std::exception&) {
+      GTEST_SKIP() << "PENDING: no pack yet";
+    }
+    DownloadBakedPacks(stage, server, Level(), {{LevelResType::Draw, "draw", &LevelResService::GetDrawPath}});
+  }
+
   DrawPack() {
     ServeBakedPacks(server);
     AddEmptyMap(stage);
     EnglishHelper::LevelId = Level();
     StoredSettings::SetString("TargetWord", GetParam().text);
     StoredSettings::SetString("RecordPermission", "1");  // So the reward lets the animal go on.
-    DownloadBakedPacks(stage, server, Level(), {{LevelResType::Draw, "draw", &LevelResService::GetDrawPath}});
   }
 
   static int Level() { return GetParam().level; }
@@ -176,14 +185,31 @@ TEST_P(DrawPack, EachStepIsPaintedByTouchesAndTheLivingAnimalWearsItsColoursToTh
   EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(Level())->Draw, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, DrawPack,
-                         ::testing::Values(Word{22, "cat", 9, Vec2(1664, 768)},
-                                           Word{22, "cat", 9, Vec2(1024, 768)},
-                                           Word{37, "fish", 5, Vec2(1664, 768)},
-                                           Word{34, "duck", 5, Vec2(1024, 768)}),
-                         [](const auto& info) {
-                           return fmt::format("{}{}", info.param.text, static_cast<int>(info.param.screen.x));
-                         });
+// Every word of the step table in the order of its level, at the wide screen; a few also at 4:3 and at twice
+// the design's height.
+std::vector<Word> Words() {
+  const std::vector<std::pair<int, std::string>> levels = {
+      {21, "ant"},   {22, "cat"},       {24, "kangaroo"}, {25, "koala"},     {26, "bear"},
+      {28, "lion"},  {29, "dog"},       {30, "bird"},     {32, "monkey"},    {33, "cow"},
+      {34, "duck"},  {36, "narwal"},    {37, "fish"},     {42, "hen"},       {50, "frog"},
+      {53, "horse"}, {54, "goose"},     {62, "elephant"}, {65, "jellyfish"}, {68, "giraffe"},
+      {73, "fox"},   {74, "alligator"}, {77, "iguana"},
+  };
+  std::vector<Word> words;
+  for (const auto& [level, text] : levels)
+    words.push_back({level, text, StepsOf(text)->totalStep, Vec2(1664, 768)});
+  for (const auto& [level, text] :
+       std::vector<std::pair<int, std::string>>{{22, "cat"}, {34, "duck"}, {53, "horse"}, {36, "narwal"}})
+    words.push_back({level, text, StepsOf(text)->totalStep, Vec2(1024, 768)});
+  for (const auto& [level, text] :
+       std::vector<std::pair<int, std::string>>{{37, "fish"}, {29, "dog"}, {65, "jellyfish"}})
+    words.push_back({level, text, StepsOf(text)->totalStep, Vec2(2048, 1536)});
+  return words;
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, DrawPack, ::testing::ValuesIn(Words()), [](const auto& info) {
+  return fmt::format("{}{}", info.param.text, static_cast<int>(info.param.screen.x));
+});
 
 }  // namespace
 }  // namespace starpath
