@@ -123,7 +123,7 @@ local function colourBar(row)
     buttons,
     ui.group "Eraser" {
       size = { drawKit.POT, drawKit.POT }, position = { 0, 185 - 100 * #row.colours },
-      c.Image { sprite = drawKit.eraser, catchesPointer = false },
+      c.Image { sprite = drawKit.eraser },
       c.BoxCollider { size = { drawKit.POT, drawKit.POT } },
     },
   }
@@ -186,8 +186,9 @@ local function draw(level, row)
       ui.image "DrawPanel" { pin = "stretch", catchesPointer = true },
       ui.image "DrawingPlaneCanvas" {},
       colourBar(row),
+      -- The buttons take their own touches, so that a tap on one starts no stroke on the panel.
       ui.image "LegendBtn" {
-        sprite = legendButton, pin = "topRight", inset = { 49, 26 },
+        sprite = legendButton, catchesPointer = true, pin = "topRight", inset = { 49, 26 },
         c.BoxCollider { size = { 110, 110 } },
       },
       ui.image "MoveEraser" { sprite = drawKit.movingEraser, active = false },

@@ -67,7 +67,10 @@ class DrawPack : public ::testing::TestWithParam<Word> {
   void Shot(const std::string& moment) {
     stage.Shot(fmt::format("draw-{}-{}x{}-{}", GetParam().text, Screen::Size().x, Screen::Size().y, moment));
   }
-  static Vec2 OnScreen(Vec2 world) { return world * 100.0f + Screen::Size() / 2.0f; }
+  // The camera shows 768 design pixels, 100 to the world unit, from the bottom of the screen to the top.
+  static Vec2 OnScreen(Vec2 world) {
+    return world * (100.0f * Screen::Size().y / 768.0f) + Screen::Size() / 2.0f;
+  }
 
   // Along each row of the outline's checkpoints, a little beyond its ends, until the piece is painted.
   void Scribble() {

@@ -99,12 +99,15 @@ TEST_F(StepCanvas, StrokesOverFourFifthsOfAPieceMakeItsPictureAndTheNextStepBegi
   EXPECT_TRUE(Named<SpriteRenderer>("Sources/0").Object()->IsActive());
   const Bitmap& picture = Named<SpriteRenderer>("Sources/0").sprite->Texels();
   EXPECT_EQ(picture.At(50, 30), (Texel{0, 255, 0, 255}));
-  // The next layer is clean, and takes strokes once its outline has faded in.
+  // The next layer is clean, and takes strokes at once, while its outline fades in, and after.
   EXPECT_TRUE(control().CheckPoint().empty());
   EXPECT_EQ(control().PaintRenderTex()->Read().At(50, 30), (Texel{0, 0, 0, 0}));
-  stage.Wait(2.1f);
   Scribble();
   EXPECT_EQ(control().CurrentStep(), 2);
+  EXPECT_EQ(Named<SpriteRenderer>("Sources/1").sprite->Texels().At(50, 30), (Texel{0, 255, 0, 255}));
+  stage.Wait(2.1f);
+  Scribble();
+  EXPECT_EQ(control().CurrentStep(), 3);
 }
 
 TEST_F(StepCanvas, TheEraserTakesMarksAwayAndNeverCompletesAStep) {

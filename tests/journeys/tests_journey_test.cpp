@@ -6,43 +6,18 @@
 #include "english/testing/choice_pages.h"
 #include "english/testing/review_pages.h"
 #include "english/testing/test_main.h"
-#include "host/speech/word_scorer.h"
 #include "menu/exams/exam_list.h"
 #include "net/stores/module_progress_service.h"
 #include "net/stores/progress_service.h"
+#include "support/child_at_the_microphone.h"
 #include "support/local_server.h"
 #include "support/player.h"
 #include "support/road.h"
-#include "support/voice.h"
 
 namespace starpath {
 namespace {
 
 constexpr float kTurn = 0.5f;
-
-// The microphone is SDL's disk driver, which hears a file from its start each time it opens.
-class Microphone {
- public:
-  Microphone() {
-    setenv("SDL_AUDIODRIVER", "disk", /*overwrite=*/true);
-    setenv("SDL_DISKAUDIOFILEIN", (folder_.Path() / "microphone.raw").c_str(), true);
-    setenv("SDL_DISKAUDIOFILE", (folder_.Path() / "speaker.raw").c_str(), true);
-  }
-  ~Microphone() {
-    for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILEIN", "SDL_DISKAUDIOFILE"}) unsetenv(name);
-  }
-
-  // What the child says at the next reading, after a breath.
-  void WillSay(const std::string& text) {
-    std::vector<int16_t> sound(WordScorer::kSampleRate / 2, 0);
-    const std::vector<int16_t> said = Voice::ReadRaw(Voice::Say({text}, folder_.Path()).front());
-    sound.insert(sound.end(), said.begin(), said.end());
-    Voice::WriteRaw(folder_.Path() / "microphone.raw", sound);
-  }
-
- private:
-  TempFolder folder_;
-};
 
 class TestsJourney : public ::testing::Test {
  protected:
@@ -132,7 +107,7 @@ class TestsJourney : public ::testing::Test {
     EXPECT_EQ(card.textScore->text, score);
   }
 
-  Microphone microphone;
+  ChildAtTheMicrophone microphone;
   LocalServer server;
   Stage stage;
   Player player{stage};

@@ -45,13 +45,7 @@ class WordPractise : public ::testing::TestWithParam<Word> {
   // From the start of the app through the map's popup, whose entry fetches the practise pack.
   void ToPractise() {
     road::ToTheMap(stage, player);
-    const std::string box = fmt::format("levelItem{}", Level());
-    const Vec2 middle = Screen::Size() * 0.5f;
-    for (int swipe = 0; swipe < 80 && !player.CanTouch(box); ++swipe) {
-      player.Drag(middle + Vec2(200, 0), middle - Vec2(200, 0), 0.8f);
-      stage.Wait(1);
-    }
-    player.Tap(box);
+    road::ShowLevel(stage, player, Level());
     road::TapEntry(stage, player, LevelType::Game);
     stage.WaitUntil([] { return Scenes::ActiveName() == "GameScene_1"; }, 60);
   }

@@ -1,5 +1,6 @@
 #include "support/road.h"
 
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "startup/consent/privacy.h"
 #include "startup/splash/startup.h"
@@ -25,6 +26,16 @@ void EnterTheMap(Stage& stage, Player& player) {
 void ToTheMap(Stage& stage, Player& player) {
   StartTheApp(stage, player);
   EnterTheMap(stage, player);
+}
+
+void ShowLevel(Stage& stage, Player& player, int level) {
+  const std::string box = fmt::format("levelItem{}", level);
+  const Vec2 middle = Screen::Size() * 0.5f;
+  for (int swipe = 0; swipe < 80 && !player.CanTouch(box); ++swipe) {
+    player.Drag(middle + Vec2(200, 0), middle - Vec2(200, 0), 0.8f);
+    stage.Wait(1);
+  }
+  player.Tap(box);
 }
 
 Ref<LevelMenuItem> EntryOf(LevelType type) {

@@ -15,6 +15,8 @@ void EnterTheMap(Stage& stage, Player& player);
 // StartTheApp, then EnterTheMap.
 void ToTheMap(Stage& stage, Player& player);
 
+// Drags the map along until the level's box can be touched, and taps it.
+void ShowLevel(Stage& stage, Player& player, int level);
 // The entry for the module, of the level popup or of a scene that leads on to it; none when none is shown.
 Ref<LevelMenuItem> EntryOf(LevelType type);
 // Waits for the entry to come within reach, and taps it.
