@@ -54,6 +54,5 @@ return {
   head = 1, tail = 10, ears = { 2 },
   mouth = { 10, 57 }, thought = { 20, 10 },
   -- From its nose over its horns, along its back to the tail, and back under its hooves.
-  hint = { { 6, 48 }, { 36, 22 }, { 104, 41 }, { 120, 96 }, { 56, 116 }, { 6, 48 }
- },
+  hint = { { 6, 48 }, { 36, 22 }, { 104, 41 }, { 120, 96 }, { 56, 116 }, { 6, 48 } },
 }
