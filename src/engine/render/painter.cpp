@@ -59,7 +59,21 @@ void Painter::Fan(const PicturePtr& picture, std::span<const Corner> corners, Co
   }
 }
 
-void Painter::Emit(const PicturePtr& picture, std::span<const Corner> corners, Texel color, Purpose purpose) {
+void Painter::Triangles(const PicturePtr& picture, std::span<const ColouredCorner> corners,
+                        const Rect& bounds) {
+  if (!picture || picture->Empty() || corners.size() < 3 || !IsVisible(bounds)) return;
+  Batch& batch = BatchFor(picture, Purpose::Paint);
+  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+    for (size_t k = i; k < i + 3; ++k) {
+      const Texel color = Premultiplied(corners[k].color * tint_);
+      vertices_.push_back({toScreen_(corners[k].position), corners[k].uv, color});
+      batch.translucent |= color.a < 255;
+    }
+  }
+  batch.count = static_cast<int>(vertices_.size()) - batch.first;
+}
+
+Painter::Batch& Painter::BatchFor(const PicturePtr& picture, Purpose purpose) {
   const int level = confinements_.back().maskLevel;
   const auto continues = [&](const Batch& last) {
     return purpose == Purpose::Paint && last.purpose == purpose && last.picture == picture &&
@@ -68,12 +82,16 @@ void Painter::Emit(const PicturePtr& picture, std::span<const Corner> corners, T
   if (batches_.empty() || !continues(batches_.back())) {
     batches_.push_back({picture, Clip(), purpose, level, static_cast<int>(vertices_.size()), 0, false});
   }
+  return batches_.back();
+}
+
+void Painter::Emit(const PicturePtr& picture, std::span<const Corner> corners, Texel color, Purpose purpose) {
+  Batch& batch = BatchFor(picture, purpose);
   for (size_t i = 2; i < corners.size(); ++i) {
     for (const Corner& corner : {corners[0], corners[i - 1], corners[i]}) {
       vertices_.push_back({toScreen_(corner.position), corner.uv, color});
     }
   }
-  Batch& batch = batches_.back();
   batch.count = static_cast<int>(vertices_.size()) - batch.first;
   batch.translucent |= color.a < 255;
 }

@@ -15,6 +15,12 @@ class Painter {
     Vec2 uv;
   };
 
+  struct ColouredCorner {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+  };
+
   struct Vertex {
     Vec2 position;  // In screen pixels.
     Vec2 uv;
@@ -49,6 +55,9 @@ class Painter {
   // Triangles that share the first corner.
   void Fan(const PicturePtr& picture, std::span<const Corner> corners, Color color);
 
+  // Triangles of three corners each, whose colours are blended across them.
+  void Triangles(const PicturePtr& picture, std::span<const ColouredCorner> corners, const Rect& bounds);
+
   // Until the matching Pop, drawing is confined to the rectangle's bounds on the screen, or to where the
   // picture, stretched over it, is more than half opaque.
   void PushClip(const Rect& bounds);
@@ -68,6 +77,7 @@ class Painter {
   };
 
   const Rect& Clip() const { return confinements_.back().clip; }
+  Batch& BatchFor(const PicturePtr& picture, Batch::Purpose purpose);
   void Emit(const PicturePtr& picture, std::span<const Corner> corners, Texel color, Batch::Purpose purpose);
 
   Affine toScreen_;

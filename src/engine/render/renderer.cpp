@@ -26,7 +26,7 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 out vec2 at;
-flat out vec4 tint;
+out vec4 tint;  // Blended across a triangle, as a band's colours are.
 void main() {
   at = uv;
   tint = color;
@@ -37,7 +37,7 @@ constexpr const char* kPaintShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
 in vec2 at;
-flat in vec4 tint;
+in vec4 tint;
 out vec4 result;
 void main() { result = texture(picture, at) * tint; })";
 
