@@ -379,12 +379,25 @@ local function filtered(id, primitives, shapes)
   }
 end
 
+-- Parts of an icon that are drawn see-through, as the jellyfish's arms, made solid, so that they paint as
+-- solidly as the rest.
+local function solid(shapes)
+  return filtered("solid", '<feComponentTransfer><feFuncA type="linear" slope="3" intercept="-0.5"/></feComponentTransfer>',
+    shapes)
+end
+
 -- The piece's silhouette in a pale grey with a darker rim.
 local function outlined(shapes)
   return filtered("outline", '<feMorphology in="SourceAlpha" operator="erode" radius="3" result="inner"/>'
     .. format('<feFlood flood-color="%s"/><feComposite in2="SourceAlpha" operator="in" result="rim"/>', RIM)
     .. format('<feFlood flood-color="%s"/><feComposite in2="inner" operator="in" result="fill"/>', OUTLINE)
     .. '<feMerge><feMergeNode in="rim"/><feMergeNode in="fill"/></feMerge>', shapes)
+end
+
+-- The silhouette in one colour.
+local function filled(colour, shapes)
+  return filtered("filled", format('<feFlood flood-color="%s"/><feComposite in2="SourceAlpha" operator="in"/>', colour),
+    shapes)
 end
 
 -- A line round the whole silhouette, half inside and half outside it.
@@ -437,16 +450,20 @@ function kit.cut(row, folder)
   for i, each in ipairs(row.pieces) do
     local box, clip = boxOf(each), clipOf(each)
     local middle = { box.left + box.width / 2, box.top + box.height / 2 }
-    local inside = svg.group { clip = clip, svg.group { clip = svg.rect(box.left, box.top, box.width, box.height, 0), silhouette } }
+    local inside = svg.group { clip = clip, svg.group { clip = svg.rect(box.left, box.top, box.width, box.height, 0), solid(silhouette) } }
     local outline = draw(format("%s/Sprites/Step/%d", folder, i - 1), box, middle, 1, outlined(inside))
     local source = draw(format("%s/Sprites/Source/%d", folder, i - 1), box, middle, 1, {})
     local slot = draw(format("%s/Sprites/Slot/%d", folder, i - 1), box, joints[i], 1, {})
+    -- What shows of the piece on the living animal where the child left it unpainted: white paper. It is
+    -- hidden while the child paints, over the outlines.
+    local base = draw(format("%s/Sprites/Base/%d", folder, i - 1), box, joints[i], 1, filled(white, inside))
     local overlay = draw(format("%s/Sprites/Real/%d", folder, i - 1), box, joints[i], 1.5, {
       svg.group { clip = clip, svg.group { clip = svg.rect(box.left, box.top, box.width, box.height, 0), contour(whole), lines } },
     })
     local parent, from = parentOf(each.parent)
     parts[i] = {
       painted = { name = row.prefix .. i, parent = parent, at = at(joints[i], from), picture = slot },
+      base = { name = row.prefix .. i .. "_paper", parent = row.prefix .. i, at = { 0, 0 }, picture = base, opacity = 0 },
       real = { name = row.prefix .. i, parent = parent, at = at(joints[i], from), picture = overlay },
     }
     steps[i] = {
@@ -455,6 +472,7 @@ function kit.cut(row, folder)
     }
   end
   for _, i in ipairs(row.order) do
+    table.insert(painted, parts[i].base)
     table.insert(painted, parts[i].painted)
     table.insert(real, parts[i].real)
   end

@@ -49,22 +49,24 @@ local WORDS = {
   "fish", "hen", "frog", "horse", "goose", "elephant", "jellyfish", "giraffe", "fox", "alligator", "iguana",
 }
 local ROWS = {}
-for _, word in ipairs(WORDS) do
-  if pcall(bake.read, "art/step_cuts/" .. word .. ".lua") then -- PENDING: every word
-    table.insert(ROWS, require("art.step_cuts." .. word))
-  end
-end
+for i, word in ipairs(WORDS) do ROWS[i] = require("art.step_cuts." .. word) end
 
 ---- Shared motions of every animal
 
-local function moves(row)
+-- The painted animal's also show the paper under its paint.
+local function moves(row, painted)
   local head, tail = row.prefix .. row.head, row.tail and row.prefix .. row.tail
   local ears = {}
   for i, ear in ipairs(row.ears or {}) do ears[i] = m.on(row.prefix .. ear, m.after(2.6, m.shake { angle = 8, time = 0.5 })) end
   local function wag(angle, time) return tail and m.on(tail, m.sway { angle = angle, time = time }) or {} end
-  local idle = m.fill(4, m.on(head, m.sway { angle = 4, time = 4 }), wag(12, 4 / 3), m.on("torso", m.breathe { depth = 0.025 }), ears)
-  local talk = m.fill(2, m.on(head, m.sway { angle = 5, time = 0.5 }), wag(16, 1), m.on("torso", m.breathe { depth = 0.03, time = 1 }))
-  local eat = m.together(m.on(head, m.times(3, m.keys("angle", { { 0, 0 }, { 0.22, 9 }, { 0.5, 0 } }))), wag(14, 1.5))
+  -- Once it lives, the paper under its paint shows where the child left it white.
+  local paper = {}
+  for i = 1, painted and #row.pieces or 0 do paper[i] = m.on(row.prefix .. i .. "_paper", m.set("opacity", 1)) end
+  local idle = m.fill(4, m.on(head, m.sway { angle = 4, time = 4 }), wag(12, 4 / 3), m.on("torso", m.breathe { depth = 0.025 }), ears,
+    paper)
+  local talk = m.fill(2, m.on(head, m.sway { angle = 5, time = 0.5 }), wag(16, 1), m.on("torso", m.breathe { depth = 0.03, time = 1 }),
+    paper)
+  local eat = m.together(m.on(head, m.times(3, m.keys("angle", { { 0, 0 }, { 0.22, 9 }, { 0.5, 0 } }))), wag(14, 1.5), paper)
   return { still = m.wait(1), idle = idle, talk = talk, eat = eat }
 end
 
@@ -132,14 +134,17 @@ end
 local function draw(level, row)
   local folder = "Draw/" .. row.word
   local cut = drawKit.cut(row, folder)
-  local motion = moves(row)
+  local motion, paintedMotion = moves(row, false), moves(row, true)
   local head = row.prefix .. row.head
   local real = { table.unpack(cut.real) }
-  table.insert(real, { name = "wonder", parent = head, at = { 150, 90 }, picture = listening, active = false })
+  -- Where its thought was, once the bubble has gone, while it listens.
+  local joint, scale = row.pieces[row.head].joint, drawKit.SIZE / 128
+  local notesAt = { (row.thought[1] - joint[1]) * scale, (joint[2] - row.thought[2]) * scale }
+  table.insert(real, { name = "wonder", parent = head, at = notesAt, picture = listening, active = false })
 
   local painted = figure.skeleton(folder .. "/Animations/animal_skeleton", cut.painted, {
-    ["12"] = { motion.still, times = 0 }, ["9"] = { motion.idle, times = 0 }, ["10"] = { motion.talk, times = 0 },
-    ["11"] = motion.eat,
+    ["12"] = { paintedMotion.still, times = 0 }, ["9"] = { paintedMotion.idle, times = 0 },
+    ["10"] = { paintedMotion.talk, times = 0 }, ["11"] = paintedMotion.eat,
   })
   local wondering = m.together(motion.idle, m.on("wonder", m.set("active", true), m.fill(4, m.bob { height = 12, time = 1 })))
   local living = figure.skeleton(folder .. "/Animations/real_skeleton", real, {

@@ -137,15 +137,6 @@ class DrawCuts : public ::testing::Test {
     return levels;
   }
 
-  static bool HasPack(int level) {
-    try {
-      BakedPackFile(level, "draw");
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
-  }
-
   SourcePtr DrawBundle(int level) {
     const fs::path folder = temp.Path() / std::to_string(level);
     ZipReader(Folders::Share() / "packs" / BakedPackFile(level, "draw")).ExtractTo(folder);
@@ -160,7 +151,6 @@ TEST_F(DrawCuts, EachAnimalIsCutIntoItsStepsOfPaintablePiecesThatDoNotOverlap) {
   std::vector<Cut> cuts;
   for (const std::string& word : SteppedWords()) {
     SCOPED_TRACE(word);
-    if (!HasPack(levels.at(word))) continue;  // PENDING: every word
     const Cut& cut = cuts.emplace_back(CutOf(word, DrawBundle(levels.at(word))));
     EXPECT_EQ(cut.pieces.size(), static_cast<size_t>(StepsOf(word)->totalStep));
     for (size_t i = 0; i < cut.pieces.size(); ++i) {
@@ -181,7 +171,6 @@ TEST_F(DrawCuts, TheHintGoesRoundTheAnimalAndTheFoodEndsInIt) {
   for (const std::string& word : SteppedWords()) {
     SCOPED_TRACE(word);
     const auto hint = MovePath::GetGesturePath(word);
-    if (!hint) continue;  // PENDING: every word
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->size(), kHintPoints.at(word));
     const auto near = [](const Vec3& point, float margin) {
@@ -214,7 +203,7 @@ TEST_F(DrawCuts, TheGivenRowsAreKept) {
   };
   expectAt(*MovePath::GetGesturePath("cat"), cat);
   expectAt(MovePath::GetFoodPath("cat"), catFood);
-  if (MovePath::GetGesturePath("hen")) expectAt(*MovePath::GetGesturePath("hen"), henStart);  // PENDING
+  expectAt(*MovePath::GetGesturePath("hen"), henStart);
 }
 
 }  // namespace

@@ -46,11 +46,6 @@ bool Near(Texel a, Texel b, int tolerance) {
 class DrawPack : public ::testing::TestWithParam<Word> {
  protected:
   void SetUp() override {
-    try {
-      BakedPackFile(Level(), "draw");
-    } catch (const std::exception&) {
-      GTEST_SKIP() << "PENDING: no pack yet";
-    }
     DownloadBakedPacks(stage, server, Level(), {{LevelResType::Draw, "draw", &LevelResService::GetDrawPath}});
   }
 
