@@ -394,10 +394,11 @@ local function outlined(shapes)
     .. '<feMerge><feMergeNode in="rim"/><feMergeNode in="fill"/></feMerge>', shapes)
 end
 
--- The silhouette in one colour.
+-- The silhouette in one colour, a little larger, so that it also fills the seams that open between
+-- pieces as they move.
 local function filled(colour, shapes)
-  return filtered("filled", format('<feFlood flood-color="%s"/><feComposite in2="SourceAlpha" operator="in"/>', colour),
-    shapes)
+  return filtered("filled", '<feMorphology in="SourceAlpha" operator="dilate" radius="3" result="wider"/>'
+    .. format('<feFlood flood-color="%s"/><feComposite in2="wider" operator="in"/>', colour), shapes)
 end
 
 -- A line round the whole silhouette, half inside and half outside it.
@@ -456,7 +457,8 @@ function kit.cut(row, folder)
     local slot = draw(format("%s/Sprites/Slot/%d", folder, i - 1), box, joints[i], 1, {})
     -- What shows of the piece on the living animal where the child left it unpainted: white paper. It is
     -- hidden while the child paints, over the outlines.
-    local base = draw(format("%s/Sprites/Base/%d", folder, i - 1), box, joints[i], 1, filled(white, inside))
+    local wider = { left = box.left - 4, top = box.top - 4, width = box.width + 8, height = box.height + 8 }
+    local base = draw(format("%s/Sprites/Base/%d", folder, i - 1), wider, joints[i], 1, filled(white, inside))
     local overlay = draw(format("%s/Sprites/Real/%d", folder, i - 1), box, joints[i], 1.5, {
       svg.group { clip = clip, svg.group { clip = svg.rect(box.left, box.top, box.width, box.height, 0), contour(whole), lines } },
     })

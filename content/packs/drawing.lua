@@ -258,7 +258,8 @@ local function rewardTemplate()
   return scene.template("Reward/Prefabs/RewardCanvas", ui.canvas "RewardCanvas" {
     mode = "Overlay", sortingOrder = 900,
     ui.group "badge" {
-      pin = "top", inset = 24, size = BADGE, scale = 0,
+      -- Beside the animal's head rather than over it, and within a 4:3 screen.
+      pin = "top", inset = 24, position = { 272, 0 }, size = BADGE, scale = 0,
       ui.image "card" { sprite = card },
       stars, captions,
     },
