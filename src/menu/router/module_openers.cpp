@@ -157,7 +157,10 @@ void EnglishHelper::LoadModuleScene(const std::string& sceneName, const std::str
                                     const std::string& assetPath, const std::string& assemblyPath,
                                     LoadingType loadingType) {
   std::error_code ignored;
-  if (LevelId != Packs::kBuiltInLevel && !fs::is_regular_file(scenePath, ignored)) return ActionBack();
+  if (LevelId != Packs::kBuiltInLevel && !fs::is_regular_file(scenePath, ignored)) {
+    Log::Warning("Level {} has no scene {}, so back it goes", LevelId, scenePath);
+    return ActionBack();
+  }
 
   auto load = std::make_unique<LoadHotPatch>();
   load->ModuleName = Packs::getInstance().ModuleName;
