@@ -1,5 +1,8 @@
 #include "engine/jobs/jobs.h"
+#include "engine/paint/render_texture.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "support/player.h"
 
@@ -69,6 +72,52 @@ TEST_F(RenderTest, EachCameraShowsItsLayers) {
   EXPECT_EQ(SeenAt(), kRed);
   Named("red")->layer = "other";
   EXPECT_EQ(SeenAt(), kGreen);
+}
+
+TEST_F(RenderTest, ACameraDrawsOnlyInItsViewportAndCatchesThePointerOnlyThere) {
+  // Far from what the main camera sees.
+  stage.Set(Sprite("red", R"("layer": "near", "position": [50, 0],)") + R"(,
+    {"name": "zoom", "position": [50, 0], "components": [{"class": "Camera", "depth": 1, "layers": ["near"], "orthographicSize": 1,
+      "viewportFrom": [0, 0], "viewportTo": [0.5, 0.5]}]})");
+  Named<Drawable>("red").catchesPointer = true;
+  // A quarter of the screen, two units high: the picture of one unit is half as high as the quarter.
+  const Vec2 quarter = Screen::Size() / 4.0f;
+  const float half = Screen::Size().y / 8;
+  EXPECT_EQ(SeenAt(quarter - Screen::Size() / 2.0f), kRed);
+  EXPECT_EQ(SeenAt(quarter + Vec2(half + 4, 0) - Screen::Size() / 2.0f), kBlack);
+  EXPECT_EQ(SeenAt(), kBlack);
+  EXPECT_TRUE(CatcherAt(quarter));
+  EXPECT_FALSE(CatcherAt(Screen::Size() / 2.0f));
+}
+
+TEST_F(RenderTest, ACameraWithATargetDrawsIntoItRatherThanOntoTheScreen) {
+  stage.Set(Sprite("green", R"("layer": "far", "position": [20, 0],)") + R"(,
+    {"name": "eye", "position": [20, 0], "components": [{"class": "Camera", "layers": ["far"], "orthographicSize": 0.25,
+      "background": "#ff000080"}]},
+    {"name": "screen", "components": [{"class": "SpriteRenderer"}]})");
+  stage.Look();  // The graphics card is there.
+  const auto target = std::make_shared<RenderTexture>(64, 32);
+  Named<Camera>("eye").targetTexture = target;
+  Named<SpriteRenderer>("screen").sprite = target->Picture();
+  EXPECT_EQ(SeenAt(), kGreen);  // Half a unit high: all of it is the green picture.
+  const Bitmap drawn = target->Read();
+  EXPECT_EQ(drawn.At(32, 16), kGreen);
+  Named<Camera>("eye").orthographicSize = 1;  // Now the green covers half of its height.
+  EXPECT_EQ(stage.Look().At(0, 0), kBlack);
+  EXPECT_EQ(target->Read().At(32, 16), kGreen);
+  const Texel edge = target->Read().At(2, 2);
+  EXPECT_EQ(edge, (Texel{255, 0, 0, 128}));  // Its own background, with its alpha.
+}
+
+TEST_F(RenderTest, AnAreaOfTheFrameIsReadAsItStandsAtTheEndOfItsStep) {
+  stage.Set(Sprite("red") + "," + Sprite("green", R"("position": [1, 0],)"));
+  const Vec2 middle = Screen::Size() / 2.0f;
+  const Bitmap area = Renderer::Current()->ReadFrame({middle + Vec2(40, -10), middle + Vec2(60, 10)});
+  ASSERT_EQ(area.width, 20);
+  ASSERT_EQ(area.height, 20);
+  EXPECT_EQ(area.At(5, 10), kRed);
+  EXPECT_EQ(area.At(15, 10), kGreen);
+  EXPECT_EQ(Renderer::Current()->ReadFrame({Vec2(-10), Vec2(10)}).width, 10);  // What lies on the screen.
 }
 
 TEST_F(RenderTest, BatchesByPictureAndSkipsWhatIsOffScreen) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/paint/render_texture.h"
+
 namespace starpath {
 
 STARPATH_REGISTER(Camera);
@@ -9,6 +11,13 @@ STARPATH_REGISTER(Camera);
 void Camera::Describe(Class<Camera>& c) {
   c.Field("orthographicSize", &Camera::orthographicSize).Field("depth", &Camera::depth);
   c.Field("background", &Camera::background).Field("layers", &Camera::layers);
+  // The viewport's lower left and upper right corners.
+  c.Property(
+      "viewportFrom", +[](const Camera& camera) { return camera.viewport.min; },
+      +[](Camera& camera, Vec2 corner) { camera.viewport.min = corner; });
+  c.Property(
+      "viewportTo", +[](const Camera& camera) { return camera.viewport.max; },
+      +[](Camera& camera, Vec2 corner) { camera.viewport.max = corner; });
   c.Property("main", &Main).Operation("ToScreen", &Camera::ToScreen).Operation("ToWorld", &Camera::ToWorld);
 }
 
@@ -29,9 +38,15 @@ bool Camera::Sees(const SceneObject& object) const {
   return layers.empty() || std::ranges::count(layers, object.layer) > 0;
 }
 
+Rect Camera::Area() const {
+  const Vec2 size = targetTexture ? Vec2(targetTexture->Width(), targetTexture->Height()) : Screen::Size();
+  return {viewport.min * size, viewport.max * size};
+}
+
 Affine Camera::WorldToScreen() const {
-  const Vec2 center = Screen::Size() / 2.0f;
-  return Affine::Of(center, -Object()->Angles().z, Vec2(center.y / orthographicSize)) *
+  const Rect area = Area();
+  const Vec2 center = area.Center();
+  return Affine::Of(center, -Object()->Angles().z, Vec2(area.Size().y / 2 / orthographicSize)) *
          Affine::Of(-Object()->Position());
 }
 

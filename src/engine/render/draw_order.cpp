@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/paint/render_texture.h"
 #include "engine/render/camera.h"
 
 namespace starpath {
@@ -50,18 +51,36 @@ class Plan {
 
   Color Background() const { return cameras_.empty() ? Color{0, 0, 0} : cameras_.front()->background; }
 
-  // Calls `visit` with each item, and the transform from its world to the screen.
-  template <class Visit>
-  void ForEachItem(Visit visit) const {
+  // Calls `visit` with each item, and the transform from its world to the screen; `around` with each camera
+  // that draws on the screen, and a function that visits what it sees.
+  template <class Visit, class Around>
+  void ForEachItem(Visit visit, Around around) const {
     for (const Camera* camera : cameras_) {
-      const Affine view = camera->WorldToScreen();
-      for (const Item* item : sorted_) {
-        if (!item->overlay && camera->Sees(*item->object)) visit(*item, view);
-      }
+      if (!camera->targetTexture) around(*camera, [&] { ForEachSeenBy(*camera, visit); });
     }
     for (const Item* item : sorted_) {
       if (item->overlay) visit(*item, Affine());
     }
+  }
+  template <class Visit>
+  void ForEachItem(Visit visit) const {
+    ForEachItem(visit, [](const Camera&, const auto& each) { each(); });
+  }
+
+  template <class Visit>
+  void ForEachSeenBy(const Camera& camera, Visit visit) const {
+    const Affine view = camera.WorldToScreen();
+    for (const Item* item : sorted_) {
+      if (!item->overlay && camera.Sees(*item->object)) visit(*item, view);
+    }
+  }
+
+  std::vector<const Camera*> Targeted() const {
+    std::vector<const Camera*> targeted;
+    for (const Camera* camera : cameras_) {
+      if (camera->targetTexture) targeted.push_back(camera);
+    }
+    return targeted;
   }
 
  private:
@@ -107,39 +126,64 @@ bool Covers(const Drawable& drawable, const Affine& view, Vec2 screenPoint) {
   return toScreen.Determinant() != 0 && drawable.Contains(toScreen.Inverse()(screenPoint));
 }
 
+void PaintItem(Painter& painter, const Item& item, const Affine& view) {
+  for (const auto& [drawable, look] : item.steps) {
+    if (!drawable) {
+      painter.Pop();
+      continue;
+    }
+    painter.SetTransform(ToScreen(*drawable, view * look.warp));
+    painter.SetTint(look.tint);
+    drawable->Draw(painter);
+  }
+}
+
 }  // namespace
 
-Color PaintScene(Painter& painter) {
+Color PaintScene(Painter& painter, const std::function<void(const Camera&, Painter&)>& paintTarget) {
   const Plan plan(/*painting=*/true);
-  painter.Begin(Screen::Size());
-  plan.ForEachItem([&](const Item& item, const Affine& view) {
-    for (const auto& [drawable, look] : item.steps) {
-      if (!drawable) {
-        painter.Pop();
-        continue;
-      }
-      painter.SetTransform(ToScreen(*drawable, view * look.warp));
-      painter.SetTint(look.tint);
-      drawable->Draw(painter);
+  if (paintTarget) {
+    for (const Camera* camera : plan.Targeted()) {
+      painter.Begin(Vec2(camera->targetTexture->Width(), camera->targetTexture->Height()));
+      plan.ForEachSeenBy(*camera,
+                         [&](const Item& item, const Affine& view) { PaintItem(painter, item, view); });
+      paintTarget(*camera, painter);
     }
+  }
+  painter.Begin(Screen::Size());
+  const auto paint = [&](const Item& item, const Affine& view) { PaintItem(painter, item, view); };
+  plan.ForEachItem(paint, [&](const Camera& camera, const auto& each) {
+    const bool whole = camera.viewport == Rect{{0, 0}, {1, 1}};
+    if (!whole) {
+      painter.SetTransform(Affine());
+      painter.PushClip(camera.Area());
+    }
+    each();
+    if (!whole) painter.Pop();
   });
   return plan.Background();
 }
 
 Ref<Drawable> CatcherAt(Vec2 screenPoint) {
   Drawable* topmost = nullptr;
-  Plan(/*painting=*/false).ForEachItem([&](const Item& item, const Affine& view) {
-    std::vector<bool> insideClips{true};
-    for (const auto& [drawable, look] : item.steps) {
-      if (!drawable) {
-        insideClips.pop_back();
-      } else if (drawable->catchesPointer || drawable->ClipsChildren()) {
-        const bool covered = insideClips.back() && Covers(*drawable, view, screenPoint);
-        if (covered && drawable->catchesPointer) topmost = drawable;
-        if (drawable->ClipsChildren()) insideClips.push_back(covered);
-      }
-    }
-  });
+  const auto within = [&](const Camera& camera, const auto& each) {
+    if (camera.Area().Contains(screenPoint)) each();
+  };
+  Plan(/*painting=*/false)
+      .ForEachItem(
+          [&](const Item& item, const Affine& view) {
+            std::vector<bool> insideClips{true};
+            for (const auto& [drawable, look] : item.steps) {
+              if (!drawable) {
+                insideClips.pop_back();
+              } else if (drawable->catchesPointer || drawable->ClipsChildren()) {
+                const bool covered = insideClips.back() && Covers(*drawable, view, screenPoint);
+                if (covered && drawable->catchesPointer) topmost = drawable;
+                if (drawable->ClipsChildren()) insideClips.push_back(covered);
+              }
+            }
+          },
+          within);
   return topmost;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/drawable.h"
 
 namespace starpath {
 
+class Camera;
+
 // Has everything that is seen draw itself, from back to front. Returns the colour that lies behind it.
-Color PaintScene(Painter& painter);
+// First, for each camera that draws into a texture, it paints what that camera sees and hands it to
+// `paintTarget`, which draws it there.
+Color PaintScene(Painter& painter, const std::function<void(const Camera&, Painter&)>& paintTarget = {});
 
 // The last thing drawn that catches the pointer at this screen point and is not clipped away there.
 Ref<Drawable> CatcherAt(Vec2 screenPoint);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/paint/render_texture.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/gpu_texture.h"
 #include "engine/render/screen.h"
@@ -65,9 +67,9 @@ class Program {
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(id_); }
 
-  void Use() const {
+  void Use(Vec2 target = Screen::Size()) const {
     glUseProgram(id_);
-    glUniform2f(screen_, Screen::Size().x, Screen::Size().y);
+    glUniform2f(screen_, target.x, target.y);
   }
 
  private:
@@ -104,10 +106,10 @@ struct Renderer::Device {
   int frame = 0;
   float uploaded = 0;  // Texels, in this frame.
 
-  void Confine(const Painter::Batch& batch) {
+  void Confine(const Painter::Batch& batch, Vec2 target) {
     const glm::ivec2 low = glm::round(batch.clip.min);
     const glm::ivec2 size = glm::ivec2(glm::round(batch.clip.max)) - low;
-    Switch(GL_SCISSOR_TEST, batch.clip != Rect{{}, Screen::Size()});
+    Switch(GL_SCISSOR_TEST, batch.clip != Rect{{}, target});
     glScissor(low.x, low.y, size.x, size.y);
 
     const bool paints = batch.purpose == Purpose::Paint;
@@ -116,8 +118,8 @@ struct Renderer::Device {
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.purpose == Purpose::RaiseMask ? GL_INCR : GL_DECR);
   }
 
-  void Draw(const Painter::Batch& batch) {
-    Confine(batch);
+  void Draw(const Painter::Batch& batch, Vec2 target = Screen::Size()) {
+    Confine(batch, target);
     if (const unsigned own = batch.picture->GraphicsCardTexture()) return DrawOwn(batch, own);
     GpuTexture& texture = textures[batch.picture];
     if (!texture.IsCurrent(*batch.picture))
@@ -175,7 +177,14 @@ struct Renderer::Device {
   }
 };
 
+namespace {
+
+Renderer* current = nullptr;
+
+}  // namespace
+
 Renderer::Renderer() : device_(std::make_unique<Device>()) {
+  current = this;
   BeginGraphicsCard();
   glGenBuffers(1, &device_->vertices);
   glBindBuffer(GL_ARRAY_BUFFER, device_->vertices);
@@ -186,13 +195,30 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {
 }
 
 Renderer::~Renderer() {
+  if (current == this) current = nullptr;
   EndGraphicsCard();
   glDeleteBuffers(1, &device_->vertices);
 }
 
 void Renderer::Draw() {
   Painter& painter = device_->painter;
-  const Color background = PaintScene(painter);
+  const Color background = PaintScene(painter, [this](const Camera& camera, Painter& seen) {
+    const RenderTexture& target = *camera.targetTexture;
+    const Vec2 size(target.Width(), target.Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+    glViewport(0, 0, target.Width(), target.Height());
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    const Color clear = camera.background;
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, seen.Vertices().size_bytes(), seen.Vertices().data(), GL_STREAM_DRAW);
+    device_->paint.Use(size);
+    for (const Painter::Batch& batch : seen.Batches()) {
+      if (batch.purpose == Purpose::Paint) device_->Draw(batch, size);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  });
   ++device_->frame;
 
   const bool masks = std::ranges::count(painter.Batches(), Purpose::RaiseMask, &Painter::Batch::purpose) > 0;
@@ -218,6 +244,22 @@ Bitmap Renderer::ReadScreen() const {
   glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, screen.texels.data());
   for (Texel& texel : screen.texels) texel.a = 255;
   return screen;
+}
+
+Renderer* Renderer::Current() {
+  NeedGraphicsCard();
+  return current;
+}
+
+Bitmap Renderer::ReadFrame(Rect area) {
+  Draw();
+  const glm::ivec2 low = glm::floor(glm::max(area.min, Vec2(0)));
+  const glm::ivec2 high = glm::ceil(glm::min(area.max, Screen::Size()));
+  Bitmap read(std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+  if (read.width > 0 && read.height > 0)
+    glReadPixels(low.x, low.y, read.width, read.height, GL_RGBA, GL_UNSIGNED_BYTE, read.texels.data());
+  for (Texel& texel : read.texels) texel.a = 255;
+  return read;
 }
 
 int Renderer::TextureCount() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/math.h"
 #include "engine/render/bitmap.h"
 
 namespace starpath {
@@ -17,6 +18,11 @@ class Renderer {
   void WaitUntilDrawn() const;
   // What the last Draw drew; call it before the window presents.
   Bitmap ReadScreen() const;
+  // The one that draws the window, opened if need be; none without one.
+  static Renderer* Current();
+  // Draws the frame as it stands, at the end of its step, and reads an area of it, in pixels of the screen
+  // from the lower left; the part of the area that lies off the screen is left out.
+  Bitmap ReadFrame(Rect area);
   // Pictures now on the graphics card.
   int TextureCount() const;
 
