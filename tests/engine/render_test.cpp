@@ -171,6 +171,38 @@ TEST_F(RenderTest, BigPicturesLongUnseenGiveWayAndComeBackWhenWanted) {
   EXPECT_EQ(SeenAt(), kRed);
 }
 
+// Only an edited area goes to the graphics card again; what several such edits between two frames changed
+// all shows, and so does an edit of the whole picture before them. Clearing texels of an opaque picture
+// lets what lies below show through.
+TEST_F(RenderTest, EditedTexelsShowInTheNextFrame) {
+  stage.Set(Sprite("green") + "," + Sprite("red", R"("position": [0, 0, -1],)"));
+  EXPECT_EQ(SeenAt(), kRed);
+  Picture& red = *Named<SpriteRenderer>("red").sprite;
+  const auto clear = [&](TexelArea area) {
+    Bitmap& texels = red.EditTexels(area);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      for (int x = area.x; x < area.x + area.width; ++x) texels.At(x, y) = {};
+    }
+  };
+  // From the middle of the picture to the middle of a texel.
+  const auto texel = [](int x, int y) { return Vec2(x - 50, y - 50) + 0.5f; };
+
+  clear({0, 0, 10, 10});
+  EXPECT_EQ(SeenAt(texel(5, 5)), kGreen);
+  EXPECT_EQ(SeenAt(texel(15, 5)), kRed);
+  clear({80, 80, 10, 10});
+  clear({20, 60, 10, 10});
+  EXPECT_EQ(SeenAt(texel(85, 85)), kGreen);
+  EXPECT_EQ(SeenAt(texel(25, 65)), kGreen);
+  EXPECT_EQ(SeenAt(texel(5, 5)), kGreen);
+
+  std::ranges::fill(red.EditTexels().texels, kRed);
+  clear({50, 50, 5, 5});
+  EXPECT_EQ(SeenAt(texel(52, 52)), kGreen);
+  EXPECT_EQ(SeenAt(texel(5, 5)), kRed);
+  EXPECT_EQ(SeenAt(texel(85, 85)), kRed);
+}
+
 TEST_F(RenderTest, TexturesGoWithTheirScene) {
   stage.Set(Sprite("red") + "," + Sprite("green"));
   stage.Look();

@@ -143,18 +143,11 @@ class KeptState {
   GLint viewport_[4] = {};
 };
 
-TexelArea Within(TexelArea area, const RenderTexture& target) {
-  const int left = std::clamp(area.x, 0, target.Width()), bottom = std::clamp(area.y, 0, target.Height());
-  const int right = std::clamp(area.x + area.width, left, target.Width());
-  const int top = std::clamp(area.y + area.height, bottom, target.Height());
-  return {left, bottom, right - left, top - bottom};
-}
-
 }  // namespace
 
 void Blit(const PicturePtr& source, RenderTexture& target, const Material& material,
           std::optional<TexelArea> area) {
-  const TexelArea place = Within(area.value_or(target.Whole()), target);
+  const TexelArea place = area.value_or(target.Whole()).Within(target.Width(), target.Height());
   if (material.Empty() || place.width == 0 || place.height == 0) return;
   Bank& bank = TheBank();
   Program& program = bank.ProgramOf(material.GetShader());

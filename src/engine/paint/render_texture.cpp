@@ -39,13 +39,6 @@ class Bound {
   GLint previous_ = 0;
 };
 
-TexelArea Within(TexelArea area, int width, int height) {
-  const int left = std::clamp(area.x, 0, width), bottom = std::clamp(area.y, 0, height);
-  const int right = std::clamp(area.x + area.width, left, width);
-  const int top = std::clamp(area.y + area.height, bottom, height);
-  return {left, bottom, right - left, top - bottom};
-}
-
 // The first texture may come before the first frame.
 unsigned NewTexture(int width, int height) {
   NeedGraphicsCard();
@@ -82,7 +75,7 @@ void RenderTexture::Clear(Color color) {
 }
 
 Bitmap RenderTexture::Read(TexelArea area) const {
-  area = Within(area, width_, height_);
+  area = area.Within(width_, height_);
   Bitmap texels(area.width, area.height);
   if (texels.texels.empty()) return texels;
   const Bound bound(framebuffer_);

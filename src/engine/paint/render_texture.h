@@ -4,12 +4,6 @@
 
 namespace starpath {
 
-// A rectangle of texels, in texels from the lower left.
-struct TexelArea {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const TexelArea&) const = default;
-};
-
 // A picture that lives on the graphics card and is drawn into there, by blits, rather than loaded. It shows
 // wherever a picture can, as Picture(). Main thread only, while a Renderer exists; it starts transparent.
 class RenderTexture {

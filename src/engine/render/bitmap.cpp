@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -17,6 +18,22 @@ const stbi_uc* Raw(std::string_view bytes) {
 }
 
 }  // namespace
+
+TexelArea TexelArea::Within(int fullWidth, int fullHeight) const {
+  const int left = std::clamp(x, 0, fullWidth), bottom = std::clamp(y, 0, fullHeight);
+  const int right = std::clamp(x + width, left, fullWidth);
+  const int top = std::clamp(y + height, bottom, fullHeight);
+  return {left, bottom, right - left, top - bottom};
+}
+
+TexelArea TexelArea::Joined(const TexelArea& other) const {
+  if (other.Empty()) return *this;
+  if (Empty()) return other;
+  const int left = std::min(x, other.x), bottom = std::min(y, other.y);
+  const int right = std::max(x + width, other.x + other.width);
+  const int top = std::max(y + height, other.y + other.height);
+  return {left, bottom, right - left, top - bottom};
+}
 
 Bitmap Bitmap::Measure(std::string_view encoded) {
   // The decoder knows more formats, but pictures come from the network too and we need only these.

@@ -12,6 +12,18 @@ struct Texel {
   bool operator==(const Texel&) const = default;
 };
 
+// A rectangle of texels, in texels from the lower left.
+struct TexelArea {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const TexelArea&) const = default;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  // The part that lies within a bitmap of that size.
+  TexelArea Within(int fullWidth, int fullHeight) const;
+  // The smallest that holds both.
+  TexelArea Joined(const TexelArea& other) const;
+};
+
 // Texels in memory, row by row from the bottom. Alpha is not multiplied in.
 struct Bitmap {
   Bitmap() = default;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,9 +69,11 @@ GpuTexture::~GpuTexture() {
 
 void GpuTexture::Bind(Picture& picture) {
   glBindTexture(GL_TEXTURE_2D, id_);
-  if (std::exchange(version_, picture.Version()) != picture.Version()) {
-    picture.UploadTexels([this](const Bitmap& texels) { Upload(texels); });
-  }
+  const int uploaded = std::exchange(version_, picture.Version());
+  if (uploaded == picture.Version()) return;
+  const std::optional<TexelArea> changed = picture.ChangedSince(uploaded);
+  if (changed && picture.TexelSize() == Vec2(width_, height_)) return UploadArea(picture.Texels(), *changed);
+  picture.UploadTexels([this](const Bitmap& texels) { Upload(texels); });
 }
 
 // With alpha multiplied in, filtering draws no dark seams round a shape. An opaque picture, such as each
@@ -87,6 +90,34 @@ void GpuTexture::Upload(const Bitmap& texels) {
     for (uint8_t* channel : {&texel.r, &texel.g, &texel.b}) *channel = (*channel * texel.a + 127) / 255;
   }
   Store(premultiplied);
+}
+
+float GpuTexture::TexelsToSend(const Picture& picture) const {
+  if (IsCurrent(picture)) return 0;
+  const std::optional<TexelArea> changed = picture.ChangedSince(version_);
+  if (changed && picture.TexelSize() == Vec2(width_, height_))
+    return static_cast<float>(changed->width) * static_cast<float>(changed->height);
+  return picture.TexelSize().x * picture.TexelSize().y;
+}
+
+// What an edit of a few texels changed, such as a stroke of a finger, rather than the whole picture again.
+void GpuTexture::UploadArea(const Bitmap& texels, TexelArea area) {
+  if (area.Empty()) return;
+  Bitmap premultiplied(area.width, area.height);
+  bool opaque = true;
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
+      Texel texel = texels.At(area.x + x, area.y + y);
+      opaque = opaque && texel.a == 255;
+      for (uint8_t* channel : {&texel.r, &texel.g, &texel.b}) *channel = (*channel * texel.a + 127) / 255;
+      premultiplied.At(x, y) = texel;
+    }
+  }
+  // A texture that was opaque has no premultiplied texels to lose; one that was not stays so, which only
+  // costs blending.
+  opaque_ = opaque_ && opaque;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  premultiplied.texels.data());
 }
 
 // Into the storage that the texture has, when the size is the same.

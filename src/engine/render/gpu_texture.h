@@ -19,12 +19,15 @@ class GpuTexture {
 
   bool IsOpaque() const { return opaque_; }
   bool IsCurrent(const Picture& picture) const { return version_ == picture.Version(); }
+  // How many texels the next Bind sends.
+  float TexelsToSend(const Picture& picture) const;
   size_t Bytes() const { return bytes_; }
 
   int lastUsed = 0;  // The frame.
 
  private:
   void Upload(const Bitmap& texels);
+  void UploadArea(const Bitmap& texels, TexelArea area);
   void Store(const Bitmap& bitmap);
 
   unsigned id_ = 0;

@@ -94,7 +94,26 @@ const Bitmap& Picture::Texels() {
 Bitmap& Picture::EditTexels() {
   Texels();
   ++version_;
+  editedAreas_.clear();
   return *texels_;
+}
+
+Bitmap& Picture::EditTexels(TexelArea area) {
+  Texels();
+  ++version_;
+  if (editedAreas_.size() == kAreasKept) editedAreas_.erase(editedAreas_.begin());
+  editedAreas_.emplace_back(version_,
+                            area.Within(static_cast<int>(texelSize_.x), static_cast<int>(texelSize_.y)));
+  return *texels_;
+}
+
+std::optional<TexelArea> Picture::ChangedSince(int version) const {
+  if (editedAreas_.empty() || editedAreas_.front().first > version + 1) return std::nullopt;
+  TexelArea changed;
+  for (const auto& [edit, area] : editedAreas_) {
+    if (edit > version) changed = changed.Joined(area);
+  }
+  return changed;
 }
 
 void Picture::UploadTexels(const std::function<void(const Bitmap&)>& upload) {

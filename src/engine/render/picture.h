@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/render/bitmap.h"
@@ -39,6 +40,8 @@ class Picture : public Asset {
   const Bitmap& Texels();
   // For changing texels, though not the size. The change shows in the next frame that is drawn.
   Bitmap& EditTexels();
+  // For changing the texels of that area alone, which is then all that goes to the graphics card again.
+  Bitmap& EditTexels(TexelArea area);
 
   // A picture whose texels are on the graphics card alone, such as a render texture's: the handle of its
   // texture there, which holds alpha multiplied in; 0 for every other picture.
@@ -47,6 +50,8 @@ class Picture : public Asset {
 
   // For the renderer. The version moves with every edit.
   int Version() const { return version_; }
+  // All that the edits after that version changed; none when that may be any texel.
+  std::optional<TexelArea> ChangedSince(int version) const;
   // Hands the texels to `upload`; those of a file are let go afterwards.
   void UploadTexels(const std::function<void(const Bitmap&)>& upload);
   // Has a worker decode the picture, for it is about to be seen; also once its texels have gone to the
@@ -65,6 +70,9 @@ class Picture : public Asset {
   std::shared_ptr<Decoding> decoding_;
   std::optional<Bitmap> texels_;
   int version_ = 0;
+  // The areas of the latest edits, by the versions that they made, as long as each edit had one.
+  static constexpr size_t kAreasKept = 16;
+  std::vector<std::pair<int, TexelArea>> editedAreas_;
   unsigned graphicsCardTexture_ = 0;
 };
 

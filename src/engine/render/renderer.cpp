@@ -122,8 +122,7 @@ struct Renderer::Device {
     Confine(batch, target);
     if (const unsigned own = batch.picture->GraphicsCardTexture()) return DrawOwn(batch, own);
     GpuTexture& texture = textures[batch.picture];
-    if (!texture.IsCurrent(*batch.picture))
-      uploaded += batch.picture->TexelSize().x * batch.picture->TexelSize().y;
+    uploaded += texture.TexelsToSend(*batch.picture);
     texture.Bind(*batch.picture);
     texture.lastUsed = frame;
     const bool paints = batch.purpose == Purpose::Paint;
@@ -153,7 +152,7 @@ struct Renderer::Device {
       if (!picture->IsReadyToUpload()) {
         picture->DecodeAhead();
       } else if (texels > 0) {
-        texels -= picture->TexelSize().x * picture->TexelSize().y;
+        texels -= texture.TexelsToSend(*picture);
         texture.Bind(*picture);
       }
     }
