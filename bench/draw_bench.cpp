@@ -6,6 +6,7 @@
 #include "engine/settings/stored_settings.h"
 #include "measure.h"
 #include "menu/router/english_helper.h"
+#include "scribble.h"
 #include "support/baked_packs.h"
 #include "support/player.h"
 #include "support/without_microphone.h"
@@ -15,8 +16,7 @@ namespace {
 
 constexpr int kCat = 22;
 constexpr int kFrames = 20 * 60;
-constexpr float kSpeed = 3000;        // Screen pixels a second: a quick scribble.
-constexpr int kFramesPerStroke = 40;  // The finger lifts now and then, so that pieces are completed.
+constexpr float kSpeed = 3000;  // Screen pixels a second: a quick scribble.
 
 // The cat's step drawing from its baked pack, scribbled over as fast as a child's finger goes: every frame
 // the finger moves far, and each move lays its fifty dabs, while pieces are captured and the next ones fade
@@ -37,28 +37,14 @@ TEST(StepDrawing, PaintsFastWithinAFrame) {
   stage.WaitUntil([&] { return control.isStartAudioStop; }, 20);
 
   std::vector<double> frames;
-  Vec2 finger;
+  const Scribble scribble{.speed = kSpeed};
   for (int frame = 0; frame < kFrames && control.Status() != DrawStatus::Complete; ++frame) {
-    // To and fro across the current piece's checkpoints, row by row.
-    const std::vector<Vec2>& points = control.TotalCheckPoint();
-    Vec2 low(1e9f), high(-1e9f);
-    for (const Vec2& point : points) low = glm::min(low, point), high = glm::max(high, point);
-    const float width = std::max(high.x - low.x, 1.0f) + 30, height = std::max(high.y - low.y, 1.0f) + 15;
-    const float travelled = kSpeed * frame / 60.0f;
-    const float across = std::fmod(travelled, 2 * width);
-    const float x = low.x - 15 + (across < width ? across : 2 * width - across);
-    const float y = low.y + std::fmod(travelled / width * 15.0f, height);
-    finger = {x, y};
-    const int inStroke = frame % kFramesPerStroke;
-    using Action = Input::PointerChange::Action;
-    const Action action = inStroke == 0                      ? Action::Down
-                          : inStroke == kFramesPerStroke - 1 ? Action::Up
-                                                             : Action::Move;
-    Input::Post(Input::PointerChange{1, action, finger});
-    frames.push_back(MillisecondsOf([&] {
-      stage.TheEngine().Step();
-      stage.Draw();
-    }));
+    // To and fro across the current piece's checkpoints, a little beyond their ends.
+    Rect area{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec2& point : control.TotalCheckPoint())
+      area = {glm::min(area.min, point), glm::max(area.max, point)};
+    Input::Post(scribble.At(frame, {area.min - Vec2(15, 0), area.max + Vec2(15)}));
+    frames.push_back(TimedFrame(stage));
   }
   ASSERT_GE(control.CurrentStep(), 3) << "The scribble painted too little";
   Report(fmt::format("painting fast, {} pieces in {} frames, the median frame", control.CurrentStep(),

@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "measure.h"
 #include "menu/router/english_helper.h"
+#include "scribble.h"
 #include "support/stage.h"
 
 namespace starpath::bench {
@@ -35,30 +36,16 @@ TEST(ScratchMask, RubsFastWithinAFrame) {
   std::vector<double> still;
   still.reserve(kStillFrames);
   for (int frame = 0; frame < kStillFrames; ++frame) {
-    still.push_back(MillisecondsOf([&] {
-      stage.TheEngine().Step();
-      stage.Draw();
-    }));
+    still.push_back(TimedFrame(stage));
   }
 
   const Vec2 low = Vec2(Screen::Size()) / 2.0f - Vec2(kWidth, kHeight) / 2.0f + 5.0f;
-  const float across = kWidth - 10, up = kHeight - 10;
+  const Rect area{low, low + Vec2(kWidth - 10, kHeight - 10)};
+  const Scribble scribble{.speed = kSpeed, .rise = kRise, .framesPerStroke = kFramesPerStroke};
   std::vector<double> frames;
   for (int frame = 0; frame < kMostFrames && !cleared; ++frame) {
-    const float travelled = kSpeed * frame / 60.0f;
-    const float along = std::fmod(travelled, 2 * across);
-    const Vec2 finger =
-        low + Vec2(along < across ? along : 2 * across - along, std::fmod(travelled / across * kRise, up));
-    const int inStroke = frame % kFramesPerStroke;
-    using Action = Input::PointerChange::Action;
-    const Action action = inStroke == 0                      ? Action::Down
-                          : inStroke == kFramesPerStroke - 1 ? Action::Up
-                                                             : Action::Move;
-    Input::Post(Input::PointerChange{1, action, finger});
-    frames.push_back(MillisecondsOf([&] {
-      stage.TheEngine().Step();
-      stage.Draw();
-    }));
+    Input::Post(scribble.At(frame, area));
+    frames.push_back(TimedFrame(stage));
   }
   ASSERT_TRUE(cleared) << "The scratching did not clear the mask";
   Report("the mask and its picture untouched, the median frame", Median(still), "ms");

@@ -176,7 +176,7 @@ local function draw(level, row)
   local thought = drawKit.world(row.thought, SHRUNK)
 
   return scene.template(folder .. "/prefabs/" .. row.word, object(row.word) {
-    object "home" { c.SpriteRenderer { sprite = drawKit.homes[row.home], sortingOrder = -30 } },
+    object "home" { active = false, c.SpriteRenderer { sprite = drawKit.homes[row.home], sortingOrder = -30 } },
     object "bg2" { c.MaterialSprite { sprite = drawKit.paper, material = drawKit.window, sortingOrder = -20 } },
     object "Sources" { sources },
     object "SourceLayer" { c.SpriteRenderer { sortingOrder = 1 } },

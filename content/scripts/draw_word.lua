@@ -1,6 +1,7 @@
 -- The step drawing of a word, around what the scene's own controller does: the first colour is in the
--- brush from the start, and the colour bar and the legend's button go once the animal is painted. The reward of the spoken word
--- shows as many stars as it earned, and when the child may be heard it lets the animal go on to its food.
+-- brush from the start, and the colour bar and the legend's button go once the animal is painted, when its
+-- home comes behind the paper. The reward of the spoken word shows as many stars as it earned, and when the
+-- child may be heard it lets the animal go on to its food.
 local DrawStage = class("DrawStage", LevelScript)
 
 local POP_TIME = 0.3
@@ -15,6 +16,8 @@ function DrawStage:Watch()
   local layer, legend = SceneObject.Find("DrawingPlaneCanvas"), SceneObject.Find("LegendBtn")
   colours:GetComponent(UIColor):SetCurrentColorByCircle(0)
   wait(function() return not layer.active end)
+  -- The home behind the paper is wanted only once the window in it opens; until then it costs a frame dearly.
+  SceneObject.Find("home"):SetActive(true)
   for _, tool in ipairs { colours, legend } do TweenUtil.ScaleTo(tool, self.object, vec(0, 0, 1), POP_TIME, 0, "", "easeInBack") end
 end
 
