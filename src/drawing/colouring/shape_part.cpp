@@ -1,5 +1,7 @@
 #include "drawing/colouring/shape_part.h"
 
+#include "drawing/colouring/draw_game_manager.h"
+
 #include "engine/base/time.h"
 #include "engine/log/log.h"
 
@@ -28,6 +30,15 @@ void ShapePart::OnStart() {
   if (!sprite_) return;
   initialSortingOrder = sprite_->sortingOrder;
   Log::Info("initialSortingOrder:{}", initialSortingOrder);
+  // What the child made of the shown figure on an earlier showing.
+  if (const Ref<DrawingContents> contents = DrawGameManager::CurrentContents()) {
+    if (const auto colour = contents->shapePartsColors.find(Object()->name);
+        colour != contents->shapePartsColors.end())
+      sprite_->color = targetColor = colour->second;
+    if (const auto order = contents->shapePartsSortingOrder.find(Object()->name);
+        order != contents->shapePartsSortingOrder.end())
+      sprite_->sortingOrder = order->second;
+  }
 }
 
 void ShapePart::OnFrame() {
