@@ -16,6 +16,7 @@ void DrawGameManager::Describe(Class<DrawGameManager>& c) {
   c.Field("TargetWord", &DrawGameManager::TargetWord).Field("BtnFinish", &DrawGameManager::BtnFinish);
   c.Field("drawingArea", &DrawGameManager::drawingArea);
   c.Field("undoBtn", &DrawGameManager::undoBtn).Field("redoBtn", &DrawGameManager::redoBtn);
+  c.Field("currentTool", &DrawGameManager::currentTool);
   c.Field("pointerInDrawArea", &DrawGameManager::pointerInDrawArea);
   c.Operation("NextShape", &DrawGameManager::NextShape)
       .Operation("PreviousShape", &DrawGameManager::PreviousShape);

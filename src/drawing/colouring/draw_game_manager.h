@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/colouring/shapes.h"
+#include "drawing/colouring/tool.h"
 #include "engine/routine/routine.h"
 
 namespace starpath {
@@ -24,6 +25,9 @@ class DrawGameManager : public Component {
   Ref<Button> BtnFinish;
   ObjectRef drawingArea;  // Where the contents go.
   Ref<Button> undoBtn, redoBtn;
+  Ref<Tool> currentTool;
+
+  bool HandToolIsCurrent() const { return currentTool && currentTool->feature == ToolFeature::Hand; }
 
   void InstantiateDrawingContents();
   void LoadCurrentShape();

@@ -11,6 +11,7 @@ struct State {
   std::deque<Event> posted;
   std::vector<Touch> touches;
   std::optional<int64_t> primary;
+  std::optional<Touch::Phase> right;
   Vec2 position;
   bool usesTouchScreen = false;
   Vec2 wheel;
@@ -32,6 +33,13 @@ bool PrimaryIs(Touch::Phase phase) {
 // Each returns whether the step takes in more events after this one.
 
 bool Apply(const PointerChange& change) {
+  if (change.id == kRightMouse) {
+    if (change.action != PointerChange::Action::Move)
+      state.right = change.action == PointerChange::Action::Down ? Touch::Phase::Began : Touch::Phase::Ended;
+    state.position = change.position;
+    state.usesTouchScreen = false;
+    return change.action == PointerChange::Action::Move;
+  }
   if (change.action == PointerChange::Action::Down && !FindTouch(change.id)) {
     if (state.touches.empty()) state.primary = change.id;
     state.touches.push_back({change.id, Touch::Phase::Began, change.position, {}});
@@ -82,6 +90,18 @@ bool Released() {
   return PrimaryIs(Touch::Phase::Ended);
 }
 
+bool RightPressed() {
+  return state.right == Touch::Phase::Began;
+}
+
+bool RightHeld() {
+  return state.right == Touch::Phase::Began || state.right == Touch::Phase::Held;
+}
+
+bool RightReleased() {
+  return state.right == Touch::Phase::Ended;
+}
+
 Vec2 Position() {
   return state.position;
 }
@@ -117,6 +137,8 @@ void Post(Event event) {
 
 void BeginStep() {
   if (Released()) state.primary.reset();
+  if (state.right == Touch::Phase::Ended) state.right.reset();
+  if (state.right == Touch::Phase::Began) state.right = Touch::Phase::Held;
   std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
   for (Touch& touch : state.touches) touch = {touch.id, Touch::Phase::Held, touch.position, {}};
   state.wheel = {};

@@ -11,6 +11,8 @@
 namespace starpath::Input {
 
 inline constexpr int64_t kMouse = -1;
+// The mouse's right button, which is no touch: it is asked after by its own queries.
+inline constexpr int64_t kRightMouse = -2;
 
 // A finger on the screen, or the mouse while its left button is down.
 struct Touch {
@@ -33,6 +35,11 @@ bool Released();
 Vec2 Position();
 // Whether it last was a finger rather than the mouse.
 bool UsesTouchScreen();
+
+// The mouse's right button, as the primary pointer is asked after; the mouse's position is Position().
+bool RightPressed();
+bool RightHeld();
+bool RightReleased();
 
 // Notches turned in this step; y is positive away from the user.
 Vec2 Wheel();

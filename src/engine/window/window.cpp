@@ -76,9 +76,9 @@ struct Window::Native {
     pixelsPerPoint = Screen::Size().y / std::max(points.y, 1);
   }
 
-  void PostMouse(int x, int y, Action action) const {
+  void PostMouse(int x, int y, Action action, int64_t button = Input::kMouse) const {
     const Vec2 position(x * pixelsPerPoint, Screen::Size().y - y * pixelsPerPoint);
-    Input::Post(Input::PointerChange{Input::kMouse, action, position});
+    Input::Post(Input::PointerChange{button, action, position});
   }
 
   void FollowTextEntry() {
@@ -99,8 +99,9 @@ struct Window::Native {
         return PostMouse(event.motion.x, event.motion.y, Action::Move);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) return;
-        return PostMouse(event.button.x, event.button.y, event.button.state ? Action::Down : Action::Up);
+        if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) return;
+        return PostMouse(event.button.x, event.button.y, event.button.state ? Action::Down : Action::Up,
+                         event.button.button == SDL_BUTTON_RIGHT ? Input::kRightMouse : Input::kMouse);
       case SDL_MOUSEWHEEL:
         return Input::Post(Input::WheelTurn{{event.wheel.preciseX, event.wheel.preciseY}});
       case SDL_FINGERDOWN:
