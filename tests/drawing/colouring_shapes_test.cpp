@@ -1,72 +1,13 @@
 // The figures of the colouring book: the word's figure from the level's pack and the scene's others, made
 // hidden with their drawing contents; one shown at a time, each keeping its colours when another is shown;
 // a figure cleared; and a second visit that starts clean.
-#include "drawing/colouring/draw_game_manager.h"
-#include "drawing/colouring/shape_part.h"
-#include "engine/assets/zip.h"
-#include "engine/audio/sound_file.h"
-#include "engine/base/temp_folder.h"
-#include "engine/render/camera.h"
-#include "engine/settings/stored_settings.h"
-#include "startup/bundles/bundle_registry.h"
-#include "support/player.h"
+#include "colouring_book.h"
 
 namespace starpath {
 namespace {
 
-// A figure of two parts, with its outline and its animal.
-std::string FigureTemplate(std::string_view name) {
-  return fmt::format(R"({{"objects": [{{"name": "{}", "children": [
-    {{"name": "Parts", "children": [
-      {{"name": "ear", "components": [{{"class": "SpriteRenderer", "sprite": "white", "sortingOrder": 2}}, {{"class": "ShapePart"}}]}},
-      {{"name": "wing", "components": [{{"class": "SpriteRenderer", "sprite": "white", "sortingOrder": 3}}, {{"class": "ShapePart"}}]}}]}},
-    {{"name": "Figure"}}, {{"name": "Animal"}}]}}]}})",
-                     name);
-}
-
-constexpr auto kScene = R"(
-  {"name": "container"}, {"name": "area"},
-  {"name": "undo", "components": [{"class": "Button"}]}, {"name": "redo", "components": [{"class": "Button"}]},
-  {"name": "finish", "components": [{"class": "Button"}]},
-  {"name": "shapes", "components": [{"class": "ShapesManager", "shapes": [{}, {"gamePrefab": "Prefabs/Kite"}]}]},
-  {"name": "canvas", "components": [{"class": "ShapesCanvas", "shapesContainer": "container"}]},
-  {"name": "manager", "components": [{"class": "DrawGameManager", "drawingArea": "area", "undoBtn": "undo",
-    "redoBtn": "redo", "BtnFinish": "finish"}]})";
-
-class ColouringShapes : public PlayTest {
+class ColouringShapes : public ColouringBook {
  protected:
-  ColouringShapes() {
-    stage.AddPicture("white", Bitmap(20, 20, {255, 255, 255, 255}));
-    stage.AddAsset("Prefabs/Kite.json", FigureTemplate("Kite"));
-    StoredSettings::SetString("TargetWord", "owl");
-    LoadPack(/*withTitle=*/true);
-  }
-
-  // The word's draw pack, with the owl's figure and the title that is heard first.
-  void LoadPack(bool withTitle) {
-    const fs::path bundle = folder.Path() / fmt::format("drawresources{}.zip", withTitle);
-    std::vector<ZipEntry> entries{{"Assets/Resources/NewDraw/owl/Prefabs/owl.json", FigureTemplate("owl")}};
-    const Bytes title = SoundFile::EncodeMp3(std::vector<int16_t>(16000, 0), 16000);
-    if (withTitle) entries.push_back({"Assets/Resources/NewDraw/Common/Audios/DrawTitle.mp3", title});
-    WriteZip(bundle, entries);
-    stage.Set(R"({"name": "holder", "components": [{"class": "Camera"}]})");
-    const SourcePtr before = AssetBundleCreate::getInstance().assetBundle();
-    Named<Camera>("holder").Start(AssetBundleCreate::getInstance().loadResourcesBundle(bundle.string()));
-    stage.WaitUntil([&] { return AssetBundleCreate::getInstance().assetBundle() != before; });
-  }
-  ~ColouringShapes() override { AssetBundleCreate::DestoryInstance(); }
-
-  void Visit() {
-    stage.Set(kScene);
-    stage.Step();
-  }
-  static DrawGameManager& manager() { return Named<DrawGameManager>("manager"); }
-  static ObjectRef Figure(int index) {
-    return ShapesManager::instance->shapes[static_cast<size_t>(index)].instance;
-  }
-  static ShapePart& Part(int figure, std::string_view name) {
-    return *Figure(figure)->Descendant(fmt::format("Parts/{}", name))->Get<ShapePart>();
-  }
   void Fill(int figure, std::string_view name, Color colour) {
     Part(figure, name).SetColor(colour);
     DrawGameManager::CurrentContents()->shapePartsColors[std::string(name)] = colour;
@@ -74,8 +15,6 @@ class ColouringShapes : public PlayTest {
         {History::EType::Color, Part(figure, name).Object(), colour, 0});
     stage.Wait(2);
   }
-
-  TempFolder folder;
 };
 
 TEST_F(ColouringShapes, TheWordsFigureAndTheScenesAreMadeWithTheirContentsAndTheFirstIsShown) {

@@ -1,8 +1,8 @@
 #include "drawing/colouring/draw_game_manager.h"
 
+#include "drawing/colouring/one_shot_audio.h"
 #include "drawing/colouring/shape_part.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
 #include "engine/settings/stored_settings.h"
@@ -16,7 +16,12 @@ void DrawGameManager::Describe(Class<DrawGameManager>& c) {
   c.Field("TargetWord", &DrawGameManager::TargetWord).Field("BtnFinish", &DrawGameManager::BtnFinish);
   c.Field("drawingArea", &DrawGameManager::drawingArea);
   c.Field("undoBtn", &DrawGameManager::undoBtn).Field("redoBtn", &DrawGameManager::redoBtn);
-  c.Field("currentTool", &DrawGameManager::currentTool);
+  c.Field("currentTool", &DrawGameManager::currentTool)
+      .Field("currentToolContent", &DrawGameManager::currentToolContent);
+  c.Field("currentThickness", &DrawGameManager::currentThickness);
+  c.Field("linePrefab", &DrawGameManager::linePrefab).Field("stampPrefab", &DrawGameManager::stampPrefab);
+  c.Field("cursor", &DrawGameManager::cursor).Field("drawCamera", &DrawGameManager::drawCamera);
+  c.Field("CursorZoomOutput", &DrawGameManager::CursorZoomOutput);
   c.Field("pointerInDrawArea", &DrawGameManager::pointerInDrawArea);
   c.Operation("NextShape", &DrawGameManager::NextShape)
       .Operation("PreviousShape", &DrawGameManager::PreviousShape);
@@ -71,18 +76,20 @@ void DrawGameManager::InstantiateDrawingContents() {
 }
 
 void DrawGameManager::OnStart() {
+  if (cursor) {
+    cursorDefaultSize = cursor->LocalScale();
+    cursorClickSize = cursorDefaultSize / 1.2f;
+  }
   LoadCurrentShape();
+  if (CursorZoomOutput) CursorZoomOutput->SetActive(false);
   Start(PlayTitle());
 }
 
 Routine DrawGameManager::PlayTitle() {
   const AudioClipPtr title = ResourcesUtil::Load<AudioClip>(kTitleClip);
   if (title) {
-    const ObjectRef speaker = SceneObject::Create("one shot audio");
-    speaker->SetPosition({0, 0, -10});
-    speaker->Add<AudioSource>()->PlayClip(title);
+    OneShotAudio::PlayOneShotClipAt(title, {0, 0, -10}, 1);
     co_await Seconds(title->Length());
-    speaker->Destroy();
   } else {
     Log::Error("There is no title clip {}, so the finish is open at once", kTitleClip);
   }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "drawing/colouring/line.h"
 #include "drawing/colouring/shapes.h"
 #include "drawing/colouring/tool.h"
+#include "engine/render/camera.h"
 #include "engine/routine/routine.h"
 
 namespace starpath {
 
 // The colouring book's controller, on "DrawScene_1" of a word's draw pack: it keeps one set of drawing
-// contents for each figure, shows one figure at a time with its contents, and clears a figure on request.
+// contents for each figure, shows one figure at a time with its contents, and clears a figure on request;
+// and each frame it has the current tool draw a stroke, drop a stamp or fill a part into the shown figure's
+// contents and history (draw_game_manager_tools.cpp).
 // The components must come in this order: ShapesManager, ShapesCanvas, DrawGameManager. Everything it
 // makes lives for one visit: when it goes, the figures and contents are hidden and forgotten, and the next
 // visit starts clean.
@@ -26,6 +30,16 @@ class DrawGameManager : public Component {
   ObjectRef drawingArea;  // Where the contents go.
   Ref<Button> undoBtn, redoBtn;
   Ref<Tool> currentTool;
+  Ref<ToolContent> currentToolContent;
+  Ref<ThicknessSize> currentThickness;
+  TemplatePtr linePrefab, stampPrefab;
+  Ref<Line> currentLine;
+  ObjectRef cursor;
+  Ref<Camera> drawCamera;      // Maps the pointer onto the drawing.
+  ObjectRef CursorZoomOutput;  // The magnifier, shown while a stroke is drawn.
+  Vec3 cursorDefaultSize{1}, cursorClickSize{1};
+
+  static constexpr float kDotReach = 0.015f;  // How far a dot's second point lies, diagonally.
 
   bool HandToolIsCurrent() const { return currentTool && currentTool->feature == ToolFeature::Hand; }
 
@@ -35,6 +49,16 @@ class DrawGameManager : public Component {
   void PreviousShape();
   void CleanCurrentShapeScreen();
 
+  void UseLineFeature();
+  void UseStampFeature();
+  void UseFillFeature();
+  void LineFeatureOnClickBegan();
+  void LineFeatureOnClickReleased();
+  void StampFeatureOnClickBegan();
+  void FillFeatureOnClickBegan();
+  void SetCursorClickSize();
+  void SetCursorDefaultSize();
+
   // The shown figure and what the child made of it; none before the set-up.
   static ObjectRef CurrentShape();
   static Ref<DrawingContents> CurrentContents();
@@ -42,7 +66,12 @@ class DrawGameManager : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
   void OnDestroy() override;
+  // The pointer on the camera, on the plane z = 0.
+  static Vec3 PointerOn(const Ref<Camera>& camera);
+  // For a stamp or a fill: a press acts, and a release sets the cursor back.
+  void UseTap(void (DrawGameManager::*act)());
   Routine PlayTitle();
   void ShowCurrent(bool shown);
   void Move(int by);
