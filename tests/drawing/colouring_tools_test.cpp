@@ -1,7 +1,9 @@
 // The colouring book's tools at work: the line tool's strokes, dots and interrupted strokes, the stamp, and
 // the fill that records a repeated tap once; each into the shown figure's contents and history.
 #include "colouring_book.h"
+#include "drawing/colouring/camera_gestures.h"
 #include "engine/input/input.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/image.h"
 
 namespace starpath {
@@ -124,6 +126,90 @@ TEST_F(ColouringTools, AStampLandsUnderTheFingerTurnedALittleInTheContentsColour
   EXPECT_EQ(sprite.color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(sprite.sortingOrder, 1);
   EXPECT_EQ(CurrentHistory()->GetPoolSize(), 1);
+}
+
+}  // namespace
+}  // namespace starpath
+
+namespace starpath {
+namespace {
+
+// Two tools of two colours each, and the panel that shows the current tool's.
+constexpr auto kBar = R"(
+  {"name": "templates", "children": [
+    {"name": "red", "components": [{"class": "Image", "sprite": "redPot"}, {"class": "Button"},
+      {"class": "ToolContent", "applyColor": true, "gradientColor": {"keys": [{"time": 0, "color": "#ff0000"}]}}]},
+    {"name": "blue", "components": [{"class": "Image", "sprite": "bluePot"}, {"class": "Button"},
+      {"class": "ToolContent", "applyColor": true, "gradientColor": {"keys": [{"time": 0, "color": "#0000ff"}]}}]},
+    {"name": "star", "components": [{"class": "Image", "sprite": "starPot"}, {"class": "ToolContent"}]},
+    {"name": "heart", "components": [{"class": "Image", "sprite": "heartPot"}, {"class": "ToolContent"}]}]},
+  {"name": "bar", "components": [{"class": "Canvas"}], "children": [
+    {"name": "panel", "size": [400, 400], "components": [{"class": "Grid"}]}]},
+  {"name": "crayon", "components": [{"class": "Image"}, {"class": "Tool", "feature": "Line", "contents": ["red", "blue"],
+    "sliderContentsCellSize": [80, 80]}]},
+  {"name": "stamps", "components": [{"class": "Image"}, {"class": "Tool", "feature": "Stamp", "contents": ["star", "heart"],
+    "useAsCursor": true}]},
+  {"name": "hand", "components": [{"class": "Image"}, {"class": "Tool", "feature": "Hand"}]},
+  {"name": "thin", "components": [{"class": "Image"}, {"class": "ThicknessSize", "value": 0.1}]},
+  {"name": "thick", "components": [{"class": "Image"}, {"class": "ThicknessSize", "value": 0.3}]},)";
+
+constexpr auto kBarFields =
+    R"(, "currentTool": "crayon", "currentThickness": "thin", "toolContentsParent": "bar/panel",
+  "thicknessSizeImages": ["thin", "thick"])";
+
+class ColouringToolBar : public ColouringBook {
+ protected:
+  ColouringToolBar() {
+    for (const char* pot : {"redPot", "bluePot", "starPot", "heartPot"}) stage.AddPicture(pot, Bitmap(8, 8));
+    Visit(kBar, kBarFields);
+  }
+  static std::vector<std::string> Shown() {
+    std::vector<std::string> shown;
+    for (const ObjectRef& copy : Named("bar/panel")->Children()) {
+      if (copy->IsSwitchedOn()) shown.push_back(copy->name);
+    }
+    return shown;
+  }
+  static std::string IconOf(std::string_view tool) {
+    const PicturePtr& icon = Named<Image>(tool).sprite;
+    return icon ? icon->Path() : "";
+  }
+};
+
+TEST_F(ColouringToolBar, ThePanelHoldsEveryToolsContentsAndShowsTheCurrentOnes) {
+  ASSERT_EQ(Named("bar/panel")->Children().size(), 4u);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"red", "blue"}));
+  EXPECT_FLOAT_EQ(Named("bar/panel")->Children()[0]->LocalAngles().z, 135);
+  EXPECT_EQ(Named<Grid>("bar/panel").cellSize, Vec2(80, 80));
+  // The copies take the templates' places, and the first colour is the one in hand.
+  EXPECT_EQ(Named<Tool>("crayon").contents[0]->Parent(), Named("bar/panel"));
+  EXPECT_EQ(manager().currentToolContent->Object(), Named<Tool>("crayon").contents[0]);
+  EXPECT_EQ(Named<Image>("thin").color, (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(Named<Image>("thick").color, (Color{1, 0, 0, 1}));
+
+  manager().ChooseTool(&Named<Tool>("stamps"));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"star", "heart"}));
+  EXPECT_EQ(manager().currentToolContent->Object()->name, "star");
+  EXPECT_FALSE(CameraDrag::isRunning);
+  manager().ChooseTool(&Named<Tool>("hand"));
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(CameraDrag::isRunning);
+}
+
+TEST_F(ColouringToolBar, AColourChosenInThePanelGoesToTheToolsIconsAndTheThicknesses) {
+  player.Tap(Named<Tool>("crayon").contents[1]);  // Blue.
+  EXPECT_EQ(manager().currentToolContent->Object()->name, "blue");
+  EXPECT_EQ(Named<Tool>("crayon").selectedContentIndex, 1);
+  EXPECT_EQ(IconOf("crayon"), "bluePot");
+  EXPECT_NE(IconOf("stamps"), "bluePot") << "a tool that is its own cursor keeps its icon";
+  EXPECT_EQ(Named<Image>("thick").color, (Color{0, 0, 1, 1}));
+
+  manager().ChooseThickness(&Named<ThicknessSize>("thick"));
+  EXPECT_EQ(manager().currentThickness->Object(), Named("thick"));
+  EXPECT_FLOAT_EQ(Named<Image>("thick").color.a, 0.5f);
+  manager().ChooseTool(&Named<Tool>("stamps"));
+  manager().ChooseThickness(&Named<ThicknessSize>("thin"));
+  EXPECT_EQ(manager().currentThickness->Object(), Named("thick")) << "only for a line tool";
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ void DrawGameManager::Describe(Class<DrawGameManager>& c) {
   c.Field("linePrefab", &DrawGameManager::linePrefab).Field("stampPrefab", &DrawGameManager::stampPrefab);
   c.Field("cursor", &DrawGameManager::cursor).Field("drawCamera", &DrawGameManager::drawCamera);
   c.Field("CursorZoomOutput", &DrawGameManager::CursorZoomOutput);
+  c.Field("toolContentsParent", &DrawGameManager::toolContentsParent);
+  c.Field("thicknessSizeImages", &DrawGameManager::thicknessSizeImages)
+      .Field("arrowSprite", &DrawGameManager::arrowSprite);
+  c.Operation("ChangeCursorToArrow", &DrawGameManager::ChangeCursorToArrow);
+  c.Operation("ChangeCursorToCurrentSprite", &DrawGameManager::ChangeCursorToCurrentSprite);
   c.Field("pointerInDrawArea", &DrawGameManager::pointerInDrawArea);
   c.Operation("NextShape", &DrawGameManager::NextShape)
       .Operation("PreviousShape", &DrawGameManager::PreviousShape);
@@ -76,10 +81,18 @@ void DrawGameManager::InstantiateDrawingContents() {
 }
 
 void DrawGameManager::OnStart() {
+  tools = SceneObject::World().GetAllBelow<Tool>();
   if (cursor) {
     cursorDefaultSize = cursor->LocalScale();
     cursorClickSize = cursorDefaultSize / 1.2f;
   }
+  ChangeCursorToArrow();
+  if (currentTool) {
+    currentTool->EnableSelection();
+    ShowContentOnToolIcons(currentTool->selectedContentIndex);
+  }
+  InstantiateToolsContents();
+  LoadCurrentToolContents();
   LoadCurrentShape();
   if (CursorZoomOutput) CursorZoomOutput->SetActive(false);
   Start(PlayTitle());

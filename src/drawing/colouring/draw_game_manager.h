@@ -39,7 +39,13 @@ class DrawGameManager : public Component {
   ObjectRef CursorZoomOutput;  // The magnifier, shown while a stroke is drawn.
   Vec3 cursorDefaultSize{1}, cursorClickSize{1};
 
+  std::vector<Ref<Tool>> tools;  // Every tool of the scene, found when it starts.
+  ObjectRef toolContentsParent;  // The content panel, a grid.
+  std::vector<ObjectRef> thicknessSizeImages;
+  PicturePtr arrowSprite, currentCursorSprite;
+
   static constexpr float kDotReach = 0.015f;  // How far a dot's second point lies, diagonally.
+  static constexpr float kArrowTurn = 300;
 
   bool HandToolIsCurrent() const { return currentTool && currentTool->feature == ToolFeature::Hand; }
 
@@ -59,6 +65,17 @@ class DrawGameManager : public Component {
   void SetCursorClickSize();
   void SetCursorDefaultSize();
 
+  // The tool bar (draw_game_manager_tools.cpp): each tool's contents in the panel, the current tool's shown.
+  void InstantiateToolsContents();
+  void LoadCurrentToolContents();
+  void ChooseTool(const Ref<Tool>& tool);
+  void SelectToolContent(const Ref<ToolContent>& content);
+  void ChooseThickness(const Ref<ThicknessSize>& size);
+  void ChangeThicknessSizeColor();
+  void HideToolContents(const Ref<Tool>& tool);
+  void ChangeCursorToArrow();
+  void ChangeCursorToCurrentSprite();
+
   // The shown figure and what the child made of it; none before the set-up.
   static ObjectRef CurrentShape();
   static Ref<DrawingContents> CurrentContents();
@@ -72,6 +89,9 @@ class DrawGameManager : public Component {
   static Vec3 PointerOn(const Ref<Camera>& camera);
   // For a stamp or a fill: a press acts, and a release sets the cursor back.
   void UseTap(void (DrawGameManager::*act)());
+  // The tools that show a content's picture on their icons show the one at this index.
+  void ShowContentOnToolIcons(int index);
+  void SetCursorPicture(const PicturePtr& picture);
   Routine PlayTitle();
   void ShowCurrent(bool shown);
   void Move(int by);

@@ -1,11 +1,16 @@
-// The part of DrawGameManager that draws with the tools: strokes, stamps and fills, each recorded in the
-// shown figure's history.
+// The part of DrawGameManager that draws with the tools (strokes, stamps and fills, each recorded in the
+// shown figure's history) and the tool bar that chooses them, their contents and the stroke's thickness.
+#include "drawing/colouring/camera_gestures.h"
 #include "drawing/colouring/draw_game_manager.h"
 #include "drawing/colouring/one_shot_audio.h"
 #include "drawing/colouring/shape_part.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/template.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/image.h"
 
 namespace starpath {
 namespace {
@@ -184,6 +189,155 @@ void DrawGameManager::SetCursorClickSize() {
 
 void DrawGameManager::SetCursorDefaultSize() {
   if (cursor) cursor->SetLocalScale(cursorDefaultSize);
+}
+
+}  // namespace starpath
+
+namespace starpath {
+namespace {
+
+Ref<ToolContent> ContentOf(const ObjectRef& button) {
+  return button ? button->Get<ToolContent>() : nullptr;
+}
+
+void ShowShadow(const ObjectRef& button, bool shown) {
+  if (const ObjectRef shadow = button->Child("Shadow")) shadow->SetActive(shown);
+}
+
+}  // namespace
+
+void DrawGameManager::InstantiateToolsContents() {
+  if (!toolContentsParent) return Log::Warning("toolContentsParent is undefined");
+  for (const ObjectRef& child : toolContentsParent->Children()) child->Destroy();
+  for (const Ref<Tool>& tool : tools) {
+    for (ObjectRef& content : tool->contents) {
+      if (!ContentOf(content)) continue;
+      const ObjectRef copy = Duplicate(content, toolContentsParent);
+      copy->name = content->name;
+      copy->SetLocalScale({1, 1, 1});
+      copy->SetLocalAngles({0, 0, tool->contentRotation});
+      if (const Ref<Button> button = copy->Get<Button>()) {
+        button->onClick.Add([self = Ref<DrawGameManager>(this), chosen = ContentOf(copy)] {
+          if (self) self->SelectToolContent(chosen);
+        });
+      }
+      copy->SetActive(false);
+      if (currentTool) {
+        ShowShadow(copy, currentTool->enableContentsShadow);
+        copy->SetActive(tool == currentTool);
+      }
+      content = copy;
+    }
+  }
+}
+
+void DrawGameManager::LoadCurrentToolContents() {
+  if (!currentTool) return Log::Warning("Current tool is undefined");
+  if (!toolContentsParent) return;
+  if (const Ref<Grid> grid = toolContentsParent->Get<Grid>()) {
+    grid->cellSize = currentTool->sliderContentsCellSize;
+    grid->spacing = currentTool->sliderContentsSpacing;
+  }
+  for (size_t i = 0; i < currentTool->contents.size(); ++i) {
+    const ObjectRef& content = currentTool->contents[i];
+    if (!ContentOf(content)) continue;
+    content->SetActive(true);
+    ShowShadow(content, currentTool->enableContentsShadow);
+    if (static_cast<int>(i) == currentTool->selectedContentIndex) {
+      ContentOf(content)->EnableSelection();
+      currentToolContent = ContentOf(content);
+      if (!currentTool->useAsCursor) currentCursorSprite = currentToolContent->Picture();
+    }
+  }
+  ChangeThicknessSizeColor();
+}
+
+void DrawGameManager::ChooseTool(const Ref<Tool>& tool) {
+  if (!tool) return;
+  if (tool->useAsToolContent) currentToolContent = tool->Object()->Get<ToolContent>();
+  if (tool->useAsCursor) {
+    if (const Ref<Image> icon = tool->Object()->Get<Image>()) currentCursorSprite = icon->sprite;
+  }
+  if (currentTool) {
+    currentTool->DisableSelection();
+    HideToolContents(currentTool);
+  }
+  tool->EnableSelection();
+  currentTool = tool;
+  LoadCurrentToolContents();
+  const int index = tool->selectedContentIndex;
+  if (index >= 0 && index < static_cast<int>(tool->contents.size()))
+    SelectToolContent(ContentOf(tool->contents[static_cast<size_t>(index)]));
+  CameraDrag::isRunning = tool->feature == ToolFeature::Hand;
+}
+
+void DrawGameManager::SelectToolContent(const Ref<ToolContent>& content) {
+  if (!content) return;
+  if (currentToolContent) currentToolContent->DisableSelection();
+  currentToolContent = content;
+  if (currentTool && !currentTool->useAsCursor) currentCursorSprite = content->Picture();
+  if (currentTool) {
+    const auto& contents = currentTool->contents;
+    const auto same = std::ranges::find_if(
+        contents, [&](const ObjectRef& each) { return each && each->name == content->Object()->name; });
+    if (same != contents.end()) {
+      currentTool->selectedContentIndex = static_cast<int>(same - contents.begin());
+      ShowContentOnToolIcons(currentTool->selectedContentIndex);
+    }
+  }
+  ChangeThicknessSizeColor();
+  content->EnableSelection();
+}
+
+void DrawGameManager::ShowContentOnToolIcons(int index) {
+  for (const Ref<Tool>& tool : tools) {
+    if (tool->useAsCursor || index < 0 || index >= static_cast<int>(tool->contents.size())) continue;
+    const Ref<ToolContent> content = ContentOf(tool->contents[static_cast<size_t>(index)]);
+    const Ref<Image> icon = tool->Object()->Get<Image>();
+    if (content && icon) icon->sprite = content->Picture();
+  }
+}
+
+void DrawGameManager::ChooseThickness(const Ref<ThicknessSize>& size) {
+  if (!size || !currentTool || currentTool->feature != ToolFeature::Line) return;
+  currentThickness = size;
+  ChangeThicknessSizeColor();
+}
+
+void DrawGameManager::ChangeThicknessSizeColor() {
+  if (!currentToolContent) return Log::Warning("currentToolContent is undefined");
+  if (thicknessSizeImages.empty()) return;
+  for (const ObjectRef& button : thicknessSizeImages) {
+    if (const Ref<Image> image = button ? button->Get<Image>() : nullptr)
+      image->color = currentToolContent->Colour().WithAlpha(1);
+  }
+  if (currentThickness) currentThickness->EnableSelection();
+}
+
+void DrawGameManager::HideToolContents(const Ref<Tool>& tool) {
+  for (const ObjectRef& content : tool->contents) {
+    if (content) content->SetActive(false);
+  }
+}
+
+void DrawGameManager::SetCursorPicture(const PicturePtr& picture) {
+  if (!cursor) return;
+  for (const ObjectRef& shown : {cursor, cursor->Child("Shadow")}) {
+    if (!shown) continue;
+    if (const Ref<SpriteRenderer> sprite = shown->Get<SpriteRenderer>()) sprite->sprite = picture;
+    if (const Ref<Image> image = shown->Get<Image>()) image->sprite = picture;
+  }
+}
+
+void DrawGameManager::ChangeCursorToArrow() {
+  SetCursorPicture(arrowSprite);
+  if (cursor) cursor->SetLocalAngles({cursor->LocalAngles().x, cursor->LocalAngles().y, kArrowTurn});
+}
+
+void DrawGameManager::ChangeCursorToCurrentSprite() {
+  if (!currentTool) return;
+  SetCursorPicture(currentCursorSprite);
+  if (cursor) cursor->SetLocalAngles({0, 0, currentTool->cursorRotation});
 }
 
 }  // namespace starpath
