@@ -8,6 +8,8 @@
 
 namespace starpath {
 
+class UIEvents;
+
 // The colouring book's controller, on "DrawScene_1" of a word's draw pack: it keeps one set of drawing
 // contents for each figure, shows one figure at a time with its contents, and clears a figure on request;
 // and each frame it has the current tool draw a stroke, drop a stamp or fill a part into the shown figure's
@@ -24,6 +26,8 @@ class DrawGameManager : public Component {
 
   // Whether the pointer is over the drawing area; the camera's gestures wait for it.
   static inline bool pointerInDrawArea = false;
+  // The scene's event hub.
+  static inline Ref<UIEvents> uiEvents;
 
   std::string TargetWord;
   Ref<Button> BtnFinish;

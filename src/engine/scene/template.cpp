@@ -108,6 +108,14 @@ ObjectRef PlaceCopy(std::unique_ptr<SceneObject> copy, const ObjectRef& parent) 
 
 STARPATH_REGISTER(Template);
 
+std::string Template::RootName() const {
+  if (Empty()) return {};
+  const Value& objects = document_["objects"];
+  if (objects.IsNothing() || objects.AsList().empty()) return {};
+  const std::string* name = objects.AsList().front()["name"].If<std::string>();
+  return name ? *name : std::string();
+}
+
 std::vector<std::unique_ptr<SceneObject>> Template::Build(bool strict) const {
   // A common parent, for names to be looked up in.
   SceneObject top("");

@@ -16,6 +16,8 @@ class Template : public Asset {
   explicit Template(Value document) : document_(std::move(document)) {}
 
   bool Empty() const { return document_.IsNothing(); }
+  // The name of its first object; empty when it has none.
+  std::string RootName() const;
 
   // The top-level objects, outside the scene. Throws ValueError for a fault in the document.
   std::vector<std::unique_ptr<SceneObject>> Build(bool strict = false) const;
