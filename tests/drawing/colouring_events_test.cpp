@@ -4,6 +4,7 @@
 #include "colouring_book.h"
 #include "drawing/colouring/ui_events.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 
 namespace starpath {
 namespace {
@@ -14,7 +15,9 @@ constexpr auto kObjects = R"(
     {"name": "YesButton"}, {"name": "NoButton"}]},
   {"name": "back", "components": [{"class": "EscapeEvent",
     "escapeEvent": {"call": "NextButtonClickEvent", "target": "events"}}]},
-  {"name": "helpers", "components": [{"class": "SingletonManager", "values": ["Prefabs/Music", "Prefabs/Music"]}]},)";
+  {"name": "helpers", "components": [{"class": "SingletonManager", "values": ["Prefabs/Music", "Prefabs/Music"]}]},
+  {"name": "sounds", "components": [{"class": "AudioSources"}]}, {"name": "sounds2", "components": [{"class": "AudioSources"}]},
+  {"name": "page", "components": [{"class": "Canvas"}, {"class": "WorldSpaceRender"}]},)";
 
 class ColouringEvents : public ColouringBook {
  protected:
@@ -68,6 +71,16 @@ TEST_F(ColouringEvents, ThePointerOverTheDrawingTheBackKeyAndTheHelpersThatAreMa
   for (const ObjectRef& object : SceneObject::World().Children()) music += object->name == "Music";
   EXPECT_EQ(music, 1);
   EXPECT_EQ(DrawGameManager::uiEvents.Get(), &events());
+  EXPECT_FALSE(SceneObject::Find("sounds2")) << "the scene's sounds are shared by the first";
+  EXPECT_EQ(AudioSources::audioSourcesInstance.Get(), &Named<AudioSources>("sounds"));
+}
+
+TEST_F(ColouringEvents, ACanvasMadePartOfTheWorldKeepsItsRectangle) {
+  const Vec2 size = Named("page")->Size();
+  EXPECT_EQ(Named<Canvas>("page").mode, CanvasMode::World);
+  stage.Wait(0.2f);
+  EXPECT_EQ(Named("page")->Size(), size);
+  EXPECT_GT(size.x, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "drawing/colouring/camera_gestures.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/ui/canvas.h"
 
 namespace starpath {
 
@@ -11,6 +12,8 @@ STARPATH_REGISTER(ConfirmDialog);
 STARPATH_REGISTER(WhiteArea);
 STARPATH_REGISTER(EscapeEvent);
 STARPATH_REGISTER(SingletonManager);
+STARPATH_REGISTER(AudioSources);
+STARPATH_REGISTER(WorldSpaceRender);
 
 void UIEvents::Describe(Class<UIEvents>& c) {
   c.Operation("ToolClickEvent", &UIEvents::ToolClickEvent);
@@ -159,6 +162,30 @@ void SingletonManager::OnCreate() {
     if (SceneObject::Find(name)) continue;
     if (const ObjectRef made = Instantiate(value)) made->name = name;
   }
+}
+
+void AudioSources::OnCreate() {
+  if (audioSourcesInstance && audioSourcesInstance.Get() != this) return Object()->Destroy();
+  audioSourcesInstance = this;
+}
+
+void AudioSources::OnDestroy() {
+  if (audioSourcesInstance.Get() == this) audioSourcesInstance = {};
+}
+
+void WorldSpaceRender::OnStart() {
+  const Ref<Canvas> canvas = Object()->Get<Canvas>();
+  if (!canvas) return;
+  const ObjectRef object = Object();
+  const Vec2 position = object->AnchoredPosition(), margin = object->MarginSize(), pivot = object->Pivot();
+  const Vec2 anchorMin = object->AnchorMin(), anchorMax = object->AnchorMax();
+  const Vec3 scale = object->LocalScale();
+  canvas->mode = CanvasMode::World;
+  object->SetAnchors(anchorMin, anchorMax);
+  object->SetPivot(pivot);
+  object->SetMarginSize(margin);
+  object->SetAnchoredPosition(position);
+  object->SetLocalScale(scale);
 }
 
 }  // namespace starpath

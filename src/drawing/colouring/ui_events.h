@@ -84,4 +84,25 @@ class SingletonManager : public Component {
   void OnCreate() override;
 };
 
+// Keeps the first of its kind, which the scene's sounds share; a later one removes its object.
+class AudioSources : public Component {
+ public:
+  static void Describe(Class<AudioSources>&) {}
+
+  static inline Ref<AudioSources> audioSourcesInstance;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+};
+
+// Turns its canvas into one that is part of the world, keeping the rectangle that the canvas had.
+class WorldSpaceRender : public Component {
+ public:
+  static void Describe(Class<WorldSpaceRender>&) {}
+
+ private:
+  void OnStart() override;
+};
+
 }  // namespace starpath
