@@ -25,6 +25,10 @@ void DrawGameManager::Describe(Class<DrawGameManager>& c) {
   c.Field("toolContentsParent", &DrawGameManager::toolContentsParent);
   c.Field("thicknessSizeImages", &DrawGameManager::thicknessSizeImages)
       .Field("arrowSprite", &DrawGameManager::arrowSprite);
+  c.Field("MaskCanvas", &DrawGameManager::MaskCanvas).Field("DrawBg", &DrawGameManager::DrawBg);
+  c.Field("TextEn", &DrawGameManager::TextEn).Field("TextCn", &DrawGameManager::TextCn);
+  c.Field("TextEn_1", &DrawGameManager::TextEn_1);
+  c.Operation("SavePicture", &DrawGameManager::SavePicture);
   c.Operation("ChangeCursorToArrow", &DrawGameManager::ChangeCursorToArrow);
   c.Operation("ChangeCursorToCurrentSprite", &DrawGameManager::ChangeCursorToCurrentSprite);
   c.Field("pointerInDrawArea", &DrawGameManager::pointerInDrawArea);
@@ -81,6 +85,7 @@ void DrawGameManager::InstantiateDrawingContents() {
 }
 
 void DrawGameManager::OnStart() {
+  AnimalTextureList.clear();
   tools = SceneObject::World().GetAllBelow<Tool>();
   if (cursor) {
     cursorDefaultSize = cursor->LocalScale();

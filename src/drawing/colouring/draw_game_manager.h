@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "drawing/colouring/line.h"
 #include "drawing/colouring/shapes.h"
 #include "drawing/colouring/tool.h"
 #include "engine/render/camera.h"
 #include "engine/routine/routine.h"
+#include "engine/skeleton/armature.h"
+#include "engine/ui/text/text.h"
 
 namespace starpath {
 
@@ -48,6 +52,14 @@ class DrawGameManager : public Component {
   std::vector<ObjectRef> thicknessSizeImages;
   PicturePtr arrowSprite, currentCursorSprite;
 
+  // The finish (draw_game_manager_finish.cpp).
+  ObjectRef MaskCanvas;
+  Ref<Armature> Animal;
+  std::vector<PicturePtr> AnimalTextureList;
+  Ref<Armature> DrawFinishAni;
+  Ref<Text> TextEn, TextCn, TextEn_1;
+  ObjectRef DrawBg;
+
   static constexpr float kDotReach = 0.015f;  // How far a dot's second point lies, diagonally.
   static constexpr float kArrowTurn = 300;
 
@@ -80,6 +92,18 @@ class DrawGameManager : public Component {
   void ChangeCursorToArrow();
   void ChangeCursorToCurrentSprite();
 
+  // The finish: the parts are photographed one by one and put onto the animal, which comes alive and is
+  // named. A second press is let be.
+  void SavePicture();
+  Routine SavePicActions();
+  Routine Capture2(PicturePtr sprite, Vec2 screenPosition, int index, float scaleX, float scaleY);
+  // Bilinear, as large as asked.
+  static Bitmap ScaleTexture(const Bitmap& source, int width, int height);
+  static void ReplaceSlot(const Ref<Armature>& armature, const std::string& slot, const PicturePtr& texture);
+  // What the word is shown as, and its Chinese line, if it has one.
+  static std::string EnglishOf(const std::string& word);
+  static std::optional<std::string> ChineseOf(const std::string& word);
+
   // The shown figure and what the child made of it; none before the set-up.
   static ObjectRef CurrentShape();
   static Ref<DrawingContents> CurrentContents();
@@ -96,6 +120,11 @@ class DrawGameManager : public Component {
   // The tools that show a content's picture on their icons show the one at this index.
   void ShowContentOnToolIcons(int index);
   void SetCursorPicture(const PicturePtr& picture);
+  // Puts the view back as it was before any zoom or pan, so that the parts are photographed whole.
+  void PutTheViewBack();
+  Routine Say(const std::string& clip, const Ref<Text>& moving = {}, float by = 0);
+
+  bool finishing_ = false;
   Routine PlayTitle();
   void ShowCurrent(bool shown);
   void Move(int by);
