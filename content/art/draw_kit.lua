@@ -108,14 +108,6 @@ kit.paper = picture.background(kit.COMMON .. "Sprites/paper", {
   end),
 })
 
-local function flowers(count, box)
-  local hues = { white, palette.pink, light.yellow, light.purple, palette.orange }
-  return scenery.scatter(count, box, function(x, y, chance, i)
-    if i % 3 == 0 then return scenery.grass(x, y, 0.8 + chance * 0.4) end
-    return scenery.flower(x, y, 0.8 + chance * 0.5, hues[i % #hues + 1])
-  end)
-end
-
 kit.homes = {
   meadow = picture.background(kit.COMMON .. "Sprites/home_meadow", {
     scenery.sky "day",
@@ -124,7 +116,7 @@ kit.homes = {
     scenery.hills(470),
     scenery.tree(1440, 640, 0.9, { fruit = palette.red }),
     scenery.bush(170, 660, 0.8, { fruit = light.pink }),
-    flowers(22, { 60, 600, 1600, 750 }),
+    scenery.flowers(22, { 60, 600, 1600, 750 }),
   }),
   sea = picture.background(kit.COMMON .. "Sprites/home_sea", {
     svg.rect(0, 0, 1664, 768, 0, svg.linear { light.sky, { 0.5, palette.sky }, { 1, palette.blue } }),
@@ -141,7 +133,7 @@ kit.homes = {
     scenery.hills(440),
     svg.ellipse(760, 640, 620, 130, svg.linear { palette.sky, { 1, palette.blue } }),
     svg.ellipse(760, 610, 520, 70, { fill = white, opacity = 0.2 }),
-    flowers(14, { 40, 560, 1620, 620 }),
+    scenery.flowers(14, { 40, 560, 1620, 620 }),
   }),
 }
 

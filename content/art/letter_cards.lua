@@ -12,39 +12,16 @@ local WIDTH, HEIGHT = table.unpack(picture.SCREEN)
 
 local cards = {}
 
-local function flowers(count, box, scale)
-  local hues = { white, palette.pink, light.yellow, light.purple, palette.orange }
-  return scenery.scatter(count, box, function(x, y, chance, i)
-    if i % 3 == 0 then return scenery.grass(x, y, scale * (0.8 + chance * 0.4)) end
-    return scenery.flower(x, y, scale * (0.8 + chance * 0.5), hues[i % #hues + 1])
-  end)
-end
-
 ---- The meadow
 
-cards.meadow = picture.background("Sprites/letters/meadow", {
-  scenery.sky "day",
-  scenery.sun(1230, 112, 0.8),
-  scenery.cloud(470, 110, 0.9),
-  scenery.cloud(900, 70, 0.6),
-  scenery.cloud(1480, 190, 0.7),
-  scenery.cloud(160, 230, 0.55),
-  scenery.hills(420),
-  scenery.pine(170, 520, 0.8, { haze = { light.sky, 0.3 } }),
-  scenery.pine(250, 500, 0.6, { haze = { light.sky, 0.4 } }),
-  scenery.tree(1450, 600, 0.95, { fruit = palette.red }),
-  scenery.tree(110, 640, 0.8),
-  scenery.bush(1560, 660, 0.8, { fruit = light.pink }),
-  scenery.cottage(1290, 520, 0.6),
-  flowers(26, { 330, 560, 1340, 740 }, 0.9),
-})
+cards.meadow = picture.background("Sprites/letters/meadow", scenery.meadow { 1230, 112, 0.8 })
 
 -- Tufts and flowers close to the eye, over the feet of whoever stands in the meadow.
 cards.meadowFront = picture.draw("Sprites/letters/meadow_front", {
   size = { WIDTH, 110 },
   svg.path("M0 110 V62 Q120 30 260 58 T560 50 T880 62 T1200 48 T1500 60 T1664 54 V110 Z", palette.green),
   svg.path("M0 110 V82 Q160 60 340 80 T700 76 T1040 84 T1400 74 T1664 80 V110 Z", dark.green),
-  flowers(22, { 20, 40, 1644, 96 }, 1.2),
+  scenery.flowers(22, { 20, 40, 1644, 96 }, 1.2),
 })
 
 -- The card that the pages turn on: a thick cream board with a coloured rim.

@@ -237,6 +237,33 @@ end
 
 -- Paths. Their `points` are { x, y, width }: narrow the width with distance.
 
+-- Tufts and flowers of five hues scattered over the box, at `scale` of their size.
+function scenery.flowers(count, box, scale)
+  scale = scale or 1
+  local hues = { white, palette.pink, light.yellow, light.purple, palette.orange }
+  return scenery.scatter(count, box, function(x, y, chance, i)
+    if i % 3 == 0 then return scenery.grass(x, y, scale * (0.8 + chance * 0.4)) end
+    return scenery.flower(x, y, scale * (0.8 + chance * 0.5), hues[i % #hues + 1])
+  end)
+end
+
+-- The meadow of the letters and the words, under a day's sky, with its sun where the scene leaves room.
+function scenery.meadow(sun)
+  return {
+    scenery.sky "day",
+    scenery.sun(sun[1], sun[2], sun[3]),
+    scenery.cloud(470, 110, 0.9), scenery.cloud(900, 70, 0.6), scenery.cloud(1480, 190, 0.7), scenery.cloud(160, 230, 0.55),
+    scenery.hills(420),
+    scenery.pine(170, 520, 0.8, { haze = { light.sky, 0.3 } }),
+    scenery.pine(250, 500, 0.6, { haze = { light.sky, 0.4 } }),
+    scenery.tree(1450, 600, 0.95, { fruit = palette.red }),
+    scenery.tree(110, 640, 0.8),
+    scenery.bush(1560, 660, 0.8, { fruit = light.pink }),
+    scenery.cottage(1290, 520, 0.6),
+    scenery.flowers(26, { 330, 560, 1340, 740 }, 0.9),
+  }
+end
+
 function scenery.road(points, fill, verge)
   local function band(share, style)
     local corners = trace(points, function(p) return { p[1] - p[3] * share / 2, p[2] } end)

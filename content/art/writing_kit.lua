@@ -248,14 +248,6 @@ local function at(x, y) return MIDDLE[1] + x, MIDDLE[2] - y end
 writing.GAME_LETTER = { 190, -40 } -- Where the letter part of the game stands, in the design.
 writing.GAME_DEMO = { -380, -40 }
 
-local function flowers(count, box, scale)
-  local hues = { white, palette.pink, light.yellow, light.purple, palette.orange }
-  return scenery.scatter(count, box, function(x, y, chance, i)
-    if i % 3 == 0 then return scenery.grass(x, y, scale * (0.8 + chance * 0.4)) end
-    return scenery.flower(x, y, scale * (0.8 + chance * 0.5), hues[i % #hues + 1])
-  end)
-end
-
 -- Game mode: a garden with an easel, on which a big sheet of four-line paper waits for the letter, and a
 -- small stand to the left for the board of the demonstration.
 do
@@ -292,7 +284,7 @@ do
     svg.circle(sheetX - sheet[1] / 2 + 26, sheetY - sheet[2] / 2 + 24, 9, palette.red),
     svg.circle(sheetX + sheet[1] / 2 - 26, sheetY - sheet[2] / 2 + 24, 9, palette.blue),
     svg.noto("pencil", sheetX + sheet[1] / 2 - 30, sheetY + sheet[2] / 2 + 4, 70),
-    flowers(30, { 20, 690, 1644, 760 }, 0.9),
+    scenery.flowers(30, { 20, 690, 1644, 760 }, 0.9),
   })
 end
 

@@ -60,29 +60,9 @@ local function seaweed(x, bottom, height, tint)
   return svg.path(d, tint)
 end
 
-local function flowers(count, box, scale)
-  local hues = { white, palette.pink, light.yellow, light.purple, palette.orange }
-  return scenery.scatter(count, box, function(x, y, chance, i)
-    if i % 3 == 0 then return scenery.grass(x, y, scale * (0.8 + chance * 0.4)) end
-    return scenery.flower(x, y, scale * (0.8 + chance * 0.5), hues[i % #hues + 1])
-  end)
-end
-
 -- The sun keeps clear of the entries at the top right, and the bar at the top left.
 local backgrounds = {
-  meadow = picture.background("Sprites/words/meadow", {
-    scenery.sky "day",
-    scenery.sun(1560, 300, 0.7),
-    scenery.cloud(470, 110, 0.9), scenery.cloud(900, 70, 0.6), scenery.cloud(1480, 140, 0.7), scenery.cloud(160, 230, 0.55),
-    scenery.hills(420),
-    scenery.pine(170, 520, 0.8, { haze = { light.sky, 0.3 } }),
-    scenery.pine(250, 500, 0.6, { haze = { light.sky, 0.4 } }),
-    scenery.tree(1450, 600, 0.95, { fruit = palette.red }),
-    scenery.tree(110, 640, 0.8),
-    scenery.bush(1560, 660, 0.8, { fruit = light.pink }),
-    scenery.cottage(1290, 520, 0.6),
-    flowers(26, { 330, 560, 1340, 740 }, 0.9),
-  }),
+  meadow = picture.background("Sprites/words/meadow", scenery.meadow { 1560, 300, 0.7 }),
   sea = picture.background("Sprites/words/sea", {
     svg.rect(0, 0, WIDTH, HEIGHT, 0, svg.linear { light.sky, { 0.45, palette.sky }, { 1, palette.blue } }),
     svg.group { opacity = 0.16, fill = white,
