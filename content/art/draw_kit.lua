@@ -2,10 +2,9 @@
 -- music, the paper it is painted on and the window in it, the colour pots, the eraser, the microphone
 -- and its sound waves, the thought bubble and the closing burst. And the cutting of an animal into the
 -- pieces that the child paints, which each word's pack calls.
-local animals = require "art.animals"
-local course = require "course"
 local effects = require "lib.effects"
 local figure = require "lib.figure"
+local iconCut = require "art.icon_cut"
 local m = require "lib.motions"
 local notes = require "lib.notes"
 local palette = require "lib.palette"
@@ -20,7 +19,7 @@ local format = svg.format
 
 local kit = {
   ANIMAL = { -0.6, 0.1 }, -- The middle of the animal, in world units.
-  SIZE = 520, -- The square that the animal's icon fills, in design pixels.
+  SIZE = iconCut.SIZE, -- The square that the animal's icon fills, in design pixels.
   COMMON = "Draw/Common/",
 }
 
@@ -316,149 +315,44 @@ kit.endMask = figure.skeleton(kit.COMMON .. "Animations/end_skeleton", burstRig,
     m.scatter { pieces = burstPieces, reach = 330, time = 1.2 }),
 })
 
----- Cutting an animal into the pieces that the child paints
-
--- A row says, in the units of the animal's icon (128 square, y down):
---   pieces    one for each step, in order: { polygon, box = { left, top, right, bottom }, joint = { x, y },
---             parent = a step's number or a bone's name }; the polygons share their edges and together cover
---             the square, the box holds all that the polygon cuts out of the animal
---   bones     joints that no piece shows: { name, joint, parent }
---   order     the steps from back to front
---   lines     the icon's colours that are drawn over the painting, as its eyes and whiskers, rather than painted
---   apart     of those, the ones that lie outside the animal and so are no part of a piece
---   fills     the icon's other colours
---   details   or else, shapes in the icon's units to draw over the painting
--- A piece may have `holes`, polygons that belong to other pieces.
--- What one cut gives is measured in design pixels from the middle of the icon, y down.
-
-local OUTLINE, RIM, LINE = "#eceef3", "#aeb3c2", palette.mix(palette.ink, "#000000", 0.1)
-
-local function recoloured(row, hidden)
-  local level = course.find(row.word)
-  local recolour = {}
-  for _, colour in ipairs(hidden) do recolour[colour] = "none" end
-  if next(recolour) == nil then return animals.shape(level, kit.SIZE) end
-  if not level.noto then bake.fail("%s has no icon whose colours could be kept apart", row.word) end
-  return svg.noto(level.noto, 0, 0, kit.SIZE, recolour)
-end
-
--- Icon units to design pixels from the icon's middle.
-local function scale(value) return (value - 64) * kit.SIZE / 128 end
-
-local function boxOf(piece)
-  local b = piece.box
-  local left, top = math.floor(scale(b[1])), math.floor(scale(b[2]))
-  local right, bottom = math.ceil(scale(b[3])), math.ceil(scale(b[4]))
-  return { left = left, top = top, width = right - left, height = bottom - top }
-end
-
--- The polygon, less its holes.
-local function clipOf(piece)
-  local rings = {}
-  for r, ring in ipairs { piece[1], table.unpack(piece.holes or {}) } do
-    local corners = {}
-    for i, corner in ipairs(ring) do corners[i] = format("%s %s", scale(corner[1]), scale(corner[2])) end
-    rings[r] = "M" .. table.concat(corners, " L") .. " Z"
-  end
-  return format('<path d="%s" clip-rule="evenodd"/>', table.concat(rings, " "))
-end
-
-local function filtered(id, primitives, shapes)
-  return {
-    format('<filter id="%s" filterUnits="userSpaceOnUse" x="-2048" y="-2048" width="4096" height="4096" '
-      .. 'color-interpolation-filters="sRGB">%s</filter>', id, primitives),
-    format('<g filter="url(#%s)">', id), shapes, "</g>",
-  }
-end
-
--- Parts of an icon that are drawn see-through, as the jellyfish's arms, made solid, so that they paint as
--- solidly as the rest.
-local function solid(shapes)
-  return filtered("solid", '<feComponentTransfer><feFuncA type="linear" slope="3" intercept="-0.5"/></feComponentTransfer>',
-    shapes)
-end
-
--- The piece's silhouette in a pale grey with a darker rim.
-local function outlined(shapes)
-  return filtered("outline", '<feMorphology in="SourceAlpha" operator="erode" radius="3" result="inner"/>'
-    .. format('<feFlood flood-color="%s"/><feComposite in2="SourceAlpha" operator="in" result="rim"/>', RIM)
-    .. format('<feFlood flood-color="%s"/><feComposite in2="inner" operator="in" result="fill"/>', OUTLINE)
-    .. '<feMerge><feMergeNode in="rim"/><feMergeNode in="fill"/></feMerge>', shapes)
-end
-
--- The silhouette in one colour, a little larger, so that it also fills the seams that open between
--- pieces as they move.
-local function filled(colour, shapes)
-  return filtered("filled", '<feMorphology in="SourceAlpha" operator="dilate" radius="3" result="wider"/>'
-    .. format('<feFlood flood-color="%s"/><feComposite in2="wider" operator="in"/>', colour), shapes)
-end
-
--- A line round the whole silhouette, half inside and half outside it.
-local function contour(shapes)
-  return filtered("contour", '<feMorphology in="SourceAlpha" operator="dilate" radius="2.5" result="out"/>'
-    .. '<feMorphology in="SourceAlpha" operator="erode" radius="2.5" result="in"/>'
-    .. '<feComposite in="out" in2="in" operator="out" result="ring"/>'
-    .. format('<feFlood flood-color="%s"/><feComposite in2="ring" operator="in"/>', LINE), shapes)
-end
-
--- The picture of a box of the piece, with the pivot at `pivot` (design pixels from the icon's middle).
-local function draw(path, box, pivot, density, shapes)
-  return picture.draw(path, {
-    size = { box.width, box.height },
-    origin = { -box.left, -box.top },
-    pivot = { (pivot[1] - box.left) / box.width, 1 - (pivot[2] - box.top) / box.height },
-    density = density,
-    shapes,
-  })
-end
+---- Cutting an animal into the pieces that the child paints (art/icon_cut.lua describes a row)
 
 -- Everything that the pack of a word needs of its animal: the pictures of each step, and the two rigs.
--- Returns { steps = { { box, centre = world position, ... } }, painted = rig, real = rig, legend = path }.
+-- Returns { steps = { { box, centre = world position, ... } }, painted = rig, real = rig }.
 function kit.cut(row, folder)
-  local silhouette = recoloured(row, row.apart or {})
-  local lines = row.details and svg.group { at = { -kit.SIZE / 2, -kit.SIZE / 2 }, scale = kit.SIZE / 128, row.details }
-    or recoloured(row, row.fills)
-  local whole = recoloured(row, {})
-  local joints, steps = {}, {}
-  for _, bone in ipairs(row.bones or {}) do joints[bone[1]] = { scale(bone[2][1]), scale(bone[2][2]) } end
-  for i, each in ipairs(row.pieces) do
-    joints[i] = { scale(each.joint[1]), scale(each.joint[2]) }
-  end
+  local silhouette = iconCut.recoloured(row, row.apart or {})
+  local lines = iconCut.lines(row)
+  local whole = iconCut.recoloured(row, {})
+  local joints, hang = iconCut.joints(row)
 
   local painted, real = {}, {}
-  local function parentOf(name)
-    if name == nil then return nil, { 0, 0 } end
-    local key = tonumber(name) or name
-    return type(key) == "number" and row.prefix .. key or key, joints[key] or bake.fail("%s has no joint '%s'", row.word, name)
-  end
-  local function at(joint, from) return { joint[1] - from[1], from[2] - joint[2] } end
   for _, bone in ipairs(row.bones or {}) do
-    local parent, from = parentOf(bone[3])
-    local part = { name = bone[1], parent = parent, at = at(joints[bone[1]], from) }
+    local parent, at = hang(bone[1], bone[3])
+    local part = { name = bone[1], parent = parent, at = at }
     table.insert(painted, part)
     table.insert(real, part)
   end
 
-  local parts = {}
+  local parts, steps = {}, {}
+  local draw = iconCut.draw
   for i, each in ipairs(row.pieces) do
-    local box, clip = boxOf(each), clipOf(each)
+    local box = iconCut.box(each)
     local middle = { box.left + box.width / 2, box.top + box.height / 2 }
-    local inside = svg.group { clip = clip, svg.group { clip = svg.rect(box.left, box.top, box.width, box.height, 0), solid(silhouette) } }
-    local outline = draw(format("%s/Sprites/Step/%d", folder, i - 1), box, middle, 1, outlined(inside))
+    local inside = iconCut.inside(each, iconCut.solid(silhouette))
+    local outline = draw(format("%s/Sprites/Step/%d", folder, i - 1), box, middle, 1, iconCut.outlined(inside))
     local source = draw(format("%s/Sprites/Source/%d", folder, i - 1), box, middle, 1, {})
     local slot = draw(format("%s/Sprites/Slot/%d", folder, i - 1), box, joints[i], 1, {})
     -- What shows of the piece on the living animal where the child left it unpainted: white paper. It is
     -- hidden while the child paints, over the outlines.
     local wider = { left = box.left - 4, top = box.top - 4, width = box.width + 8, height = box.height + 8 }
-    local base = draw(format("%s/Sprites/Base/%d", folder, i - 1), wider, joints[i], 1, filled(white, inside))
-    local overlay = draw(format("%s/Sprites/Real/%d", folder, i - 1), box, joints[i], 1.5, {
-      svg.group { clip = clip, svg.group { clip = svg.rect(box.left, box.top, box.width, box.height, 0), contour(whole), lines } },
-    })
-    local parent, from = parentOf(each.parent)
+    local base = draw(format("%s/Sprites/Base/%d", folder, i - 1), wider, joints[i], 1, iconCut.filled(white, inside, 3))
+    local overlay = draw(format("%s/Sprites/Real/%d", folder, i - 1), box, joints[i], 1.5,
+      iconCut.inside(each, { iconCut.contour(whole), lines }))
+    local parent, at = hang(i, each.parent)
     parts[i] = {
-      painted = { name = row.prefix .. i, parent = parent, at = at(joints[i], from), picture = slot },
-      base = { name = row.prefix .. i .. "_paper", parent = row.prefix .. i, at = { 0, 0 }, picture = base, opacity = 0 },
-      real = { name = row.prefix .. i, parent = parent, at = at(joints[i], from), picture = overlay },
+      painted = { name = row.prefix .. i, parent = parent, at = at, picture = slot },
+      base = { name = row.prefix .. i .. "_paper", parent = row.prefix .. i, at = { 0, 0 }, picture = base },
+      real = { name = row.prefix .. i, parent = parent, at = at, picture = overlay },
     }
     steps[i] = {
       outline = outline, source = source, box = box,
@@ -476,7 +370,7 @@ end
 -- A point of the icon in the world, as it stands when the animal has shrunk to `shrunk` of its size.
 function kit.world(point, shrunk)
   shrunk = shrunk or 1
-  return { kit.ANIMAL[1] + scale(point[1]) * shrunk / 100, kit.ANIMAL[2] - scale(point[2]) * shrunk / 100 }
+  return { kit.ANIMAL[1] + iconCut.scale(point[1]) * shrunk / 100, kit.ANIMAL[2] - iconCut.scale(point[2]) * shrunk / 100 }
 end
 
 return kit

@@ -54,6 +54,9 @@ scene.components = setmetatable({}, {
 -- the button that has such a handler.
 function scene.call(handler, argument, target) return { call = handler, argument = argument, target = target } end
 
+-- An argument of a call that is an object of the scene, found by its path as the scene is read.
+function scene.ref(path) return { object = path } end
+
 -- Shows 7.68 units from top to bottom: one unit is 100 pixels of the design.
 function scene.camera(description)
   local camera = scene.object "Main Camera" { position = { 0, 0, -10 }, scene.components.Camera {} }

@@ -59,15 +59,14 @@ local function moves(row, painted)
   local ears = {}
   for i, ear in ipairs(row.ears or {}) do ears[i] = m.on(row.prefix .. ear, m.after(2.6, m.shake { angle = 8, time = 0.5 })) end
   local function wag(angle, time) return tail and m.on(tail, m.sway { angle = angle, time = time }) or {} end
-  -- Once it lives, the paper under its paint shows where the child left it white.
+  -- While the child paints, the paper under the paint is hidden; once the animal lives, it shows where the
+  -- child left it white. (An animation's opacity multiplies that at rest.)
   local paper = {}
-  for i = 1, painted and #row.pieces or 0 do paper[i] = m.on(row.prefix .. i .. "_paper", m.set("opacity", 1)) end
-  local idle = m.fill(4, m.on(head, m.sway { angle = 4, time = 4 }), wag(12, 4 / 3), m.on("torso", m.breathe { depth = 0.025 }), ears,
-    paper)
-  local talk = m.fill(2, m.on(head, m.sway { angle = 5, time = 0.5 }), wag(16, 1), m.on("torso", m.breathe { depth = 0.03, time = 1 }),
-    paper)
-  local eat = m.together(m.on(head, m.times(3, m.keys("angle", { { 0, 0 }, { 0.22, 9 }, { 0.5, 0 } }))), wag(14, 1.5), paper)
-  return { still = m.wait(1), idle = idle, talk = talk, eat = eat }
+  for i = 1, painted and #row.pieces or 0 do paper[i] = m.on(row.prefix .. i .. "_paper", m.set("opacity", 0)) end
+  local idle = m.fill(4, m.on(head, m.sway { angle = 4, time = 4 }), wag(12, 4 / 3), m.on("torso", m.breathe { depth = 0.025 }), ears)
+  local talk = m.fill(2, m.on(head, m.sway { angle = 5, time = 0.5 }), wag(16, 1), m.on("torso", m.breathe { depth = 0.03, time = 1 }))
+  local eat = m.together(m.on(head, m.times(3, m.keys("angle", { { 0, 0 }, { 0.22, 9 }, { 0.5, 0 } }))), wag(14, 1.5))
+  return { still = m.together(m.wait(1), paper), idle = idle, talk = talk, eat = eat }
 end
 
 -- Little notes by the head while the animal listens.

@@ -223,7 +223,7 @@ void CursorZoomCamera::Describe(Class<CursorZoomCamera>& c) {
 void CursorZoomCamera::OnStart() {
   if (!cursor) cursor = SceneObject::Find("Cursor");
   middleCam = CameraOn("MiddleCamera");
-  mainCam = CameraOn("MainCamera");
+  mainCam = Camera::Main();
 }
 
 void CursorZoomCamera::OnFrame() {

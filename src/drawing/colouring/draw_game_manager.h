@@ -113,6 +113,9 @@ class DrawGameManager : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override;
+  // Whether a press begins on the page (the scene's draw area, or no part of a canvas), and not on a button
+  // of the bars over it.
+  static bool PressIsOnThePage();
   // The pointer on the camera, on the plane z = 0.
   static Vec3 PointerOn(const Ref<Camera>& camera);
   // For a stamp or a fill: a press acts, and a release sets the cursor back.

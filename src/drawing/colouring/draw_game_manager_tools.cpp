@@ -6,9 +6,11 @@
 #include "drawing/colouring/shape_part.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_events.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/image.h"
 
@@ -24,6 +26,14 @@ Ref<History> HistoryOf(const Ref<DrawingContents>& contents) {
 Vec3 DrawGameManager::PointerOn(const Ref<Camera>& camera) {
   const Ref<Camera> seeing = camera ? camera : Camera::Main();
   return seeing ? seeing->ToWorld(Input::Position()) : Vec3(0);
+}
+
+bool DrawGameManager::PressIsOnThePage() {
+  if (pointerInDrawArea) return true;
+  for (ObjectRef over = Pointer::HitAt(Input::Position()); over; over = over->Parent()) {
+    if (over->Get<Canvas>()) return false;
+  }
+  return true;
 }
 
 void DrawGameManager::OnFrame() {
@@ -51,13 +61,13 @@ void DrawGameManager::UseLineFeature() {
   if (Input::UsesTouchScreen()) {
     const auto touches = Input::Touches();
     if (touches.size() == 1) {
-      if (touches[0].phase == Input::Touch::Phase::Began) LineFeatureOnClickBegan();
+      if (touches[0].phase == Input::Touch::Phase::Began && PressIsOnThePage()) LineFeatureOnClickBegan();
       if (touches[0].phase == Input::Touch::Phase::Ended) LineFeatureOnClickReleased();
     } else {
       currentLine = {};  // A second finger, or none: the stroke stays as it is, and in the history.
     }
   } else {
-    if (Input::Pressed()) LineFeatureOnClickBegan();
+    if (Input::Pressed() && PressIsOnThePage()) LineFeatureOnClickBegan();
     if (Input::Released()) LineFeatureOnClickReleased();
   }
   if (currentLine) currentLine->AddPoint(PointerOn(drawCamera));
@@ -75,10 +85,10 @@ void DrawGameManager::UseTap(void (DrawGameManager::*act)()) {
   if (Input::UsesTouchScreen()) {
     const auto touches = Input::Touches();
     if (touches.empty()) return;
-    if (touches[0].phase == Input::Touch::Phase::Began) (this->*act)();
+    if (touches[0].phase == Input::Touch::Phase::Began && PressIsOnThePage()) (this->*act)();
     if (touches[0].phase == Input::Touch::Phase::Ended) SetCursorDefaultSize();
   } else {
-    if (Input::Pressed()) (this->*act)();
+    if (Input::Pressed() && PressIsOnThePage()) (this->*act)();
     if (Input::Released()) SetCursorDefaultSize();
   }
 }

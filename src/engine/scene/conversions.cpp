@@ -26,8 +26,11 @@ ObjectRef ResolveObject(const Value& value, const ReadContext& context) {
 
 NamedCall NamedCall::From(const Value& value, const ReadContext& context, size_t callbackArguments) {
   if (!value["call"].If<std::string>()) value.Reject("a function or a call");
-  NamedCall call{ResolveObject(value["target"], context), *value["call"].If<std::string>(),
-                 value["argument"]};
+  // An argument written {object = "path"} is that object, found as the scene is read.
+  Value argument = value["argument"];
+  if (argument["object"].If<std::string>())
+    argument = starpath::ToValue(ResolveObject(argument["object"], context));
+  NamedCall call{ResolveObject(value["target"], context), *value["call"].If<std::string>(), argument};
   const size_t arguments = call.argument.IsNothing() ? callbackArguments : 1;
   if (!call.target) {
     call.target = context.owner;

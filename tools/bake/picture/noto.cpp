@@ -47,6 +47,11 @@ std::string Recolour(std::string_view icon, const std::map<std::string, std::str
   for (const auto& [old, _] : colours) {
     if (!used.contains(old)) throw std::runtime_error(fmt::format("the Noto icon has no colour {}", old));
   }
+  // A gradient's stop has no colour "none": it is left out by being made clear.
+  constexpr std::string_view kNone = "stop-color=\"none\"",
+                             kClear = "stop-color=\"#000\" style=\"stop-opacity:0\"";
+  for (size_t at = 0; (at = result.find(kNone, at)) != std::string::npos; at += kClear.size())
+    result.replace(at, kNone.size(), kClear);
   return result;
 }
 
