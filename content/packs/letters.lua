@@ -339,7 +339,7 @@ local function uncover(level)
         },
         objectParams = {
           { name = "found", value = "found" }, { name = "glow", value = "found/glow" }, { name = "burst", value = "burst" },
-          { name = "tibo", value = "tibo" }, { name = "success", value = "success" },
+          { name = "card", value = "scratch/mask" }, { name = "tibo", value = "tibo" }, { name = "success", value = "success" },
           { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
         },
       },

@@ -6,6 +6,8 @@ local ScratchCard = class("ScratchCard", LevelScript)
 
 local POP_TIME, JOY_TIME = 0.4, 0.9
 local BEFORE_SAYING, BEFORE_STARS = 0.5, 0.4
+-- A card left untouched so long after what was said is asked for again, so many times.
+local REMIND_AFTER, REMINDERS = 12, 2
 
 local function split(text)
   local list = {}
@@ -23,6 +25,7 @@ function ScratchCard:OnStart()
   local uncovered = function() self:Uncovered() end
   if self.values.mask == "DrawMask" then
     EnglishHelper.BeeGameActionStart(uncovered)
+    self.card = objects.card:GetComponent(DrawMask)
   else
     EnglishHelper.SkySeaGameActionStart(uncovered)
     self.card = objects.card:GetComponent(SkySeaDrawMask)
@@ -44,19 +47,26 @@ end
 
 function ScratchCard:Welcome()
   self:Say(self.values.rub)
+  for _ = 1, REMINDERS do
+    wait(REMIND_AFTER)
+    if self.rubbed then return end
+    self:Say(self.values.rub)
+  end
 end
 
--- A card that takes its hint away by itself has none here; for the other kind, the hint goes at the first
--- rub, which is where the card keeps the finger's last place.
+-- The card keeps the finger's last place on it from the first rub on. Then the hint goes: by itself for a
+-- card that takes its "gesture" along, or else the scene's `hand`.
 function ScratchCard:OnFrame()
+  if self.rubbed or not alive(self.card) then return end
+  if #self.card.previous_drag_position == 0 then return end
+  self.rubbed = true
   local hand = self.objects.hand
-  if not hand or not self.card or not alive(self.card) or not hand.active then return end
-  if #self.card.previous_drag_position > 0 then hand:SetActive(false) end
+  if hand then hand:SetActive(false) end
 end
 
 function ScratchCard:Uncovered()
   if self.uncovered then return end
-  self.uncovered = true
+  self.uncovered, self.rubbed = true, true
   local hand = self.objects.hand
   if hand and alive(hand) then hand:SetActive(false) end
   self:Speak(self.Reveal)

@@ -31,6 +31,7 @@ void PrintTo(const Word& word, std::ostream* out) {
 
 const std::string kNameClip = "Audios/words/name_";
 constexpr auto kSparkle = "Audios/scratch/fx_sparkle";
+constexpr auto kRub = "Audios/scratch/rub";
 
 class WordPractise : public ::testing::TestWithParam<Word> {
  protected:
@@ -234,13 +235,17 @@ TEST_P(WordPractise, ItsFourGamesArePlayedByTouchesToTheReward) {
 
 TEST_P(WordPractise, ItsBarLeadsBetweenTheGamesAndItsFirstGameToTheWordsLessonAndSpelling) {
   ToPractise();
-  // Straight to the card, rubbed a little and left: the next visit finds it whole.
+  // Straight to the card, which asks again to be rubbed when it is left alone; then rubbed a little and
+  // left: the next visit finds it whole.
   player.Tap("GameButton_4");
   player.WaitForScene("GameScene_4");
+  stage.WaitUntil([&] { return TimesHeard(kRub) == 2; }, 30);
   const std::vector<Texel> clean = Named<SpriteRenderer>("card").sprite->Texels().texels;
   const Vec2 middle = player.Aim(Named("card"));
   player.Drag(middle - Vec2(100, 0), middle + Vec2(100, 0));
   EXPECT_FALSE(Named<SpriteRenderer>("card").sprite->Texels().texels == clean);
+  stage.Wait(15);
+  EXPECT_EQ(TimesHeard(kRub), 2u) << "A rubbed card asks no more";
   player.Tap("GameButton_1");
   player.WaitForScene("GameScene_1");
   player.Tap("GameButton_4");
