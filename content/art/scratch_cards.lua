@@ -30,7 +30,7 @@ local tones = {
   silver = {
     face = svg.linear { from = { 0, 0 }, to = { 1, 1 }, light.grey, white, palette.grey, light.grey, white, palette.grey },
     rim = dark.grey,
-    mark = white, markLine = palette.grey,
+    mark = light.purple, markLine = palette.purple,
     glints = function(width, height)
       return scenery.scatter(30, { -width / 2 + 30, -height / 2 + 30, width / 2 - 30, height / 2 - 30 }, function(x, y, chance, i)
         local tint = ({ white, light.yellow, light.purple, light.sky })[i % 4 + 1]
