@@ -7,8 +7,10 @@
 --
 -- Practise begins with writing both letters again, each of which flies into its star. Then, at the seaside,
 -- capitals float in bubbles over the sea, and the child drags each into the tide
--- pool of its small letter on the beach. A wrong pool sends the bubble back; the mistakes lower the stars,
--- and Tibo's star show ends the module. A bar at the side switches between the two games.
+-- pool of its small letter on the beach. A wrong pool sends the bubble back; the mistakes lower the stars.
+-- Last, back in the meadow, a silvery card hides the letter, capital and small, and its animal; the child
+-- rubs it away with a finger, the letter is said and Tibo cheers, and Tibo's star show ends the module. A
+-- bar at the top switches between the three games.
 local animals = require "art.animals"
 local cards = require "art.letter_cards"
 local course = require "course"
@@ -19,8 +21,10 @@ local kit = require "art.kit"
 local lettering = require "art.lettering"
 local m = require "lib.motions"
 local pack = require "lib.pack"
+local particles = require "lib.particles"
 local picture = require "lib.picture"
 local scene = require "lib.scene"
+local scratch = require "art.scratch_cards"
 local sound = require "lib.sound"
 local tibo = require "figures.tibo"
 local ui = require "lib.ui"
@@ -204,6 +208,7 @@ local function practise(level)
     { name = "right", value = voice.right },
     { name = "fxRight", value = sounds.right }, { name = "fxWrong", value = sounds.wrong },
     { name = "fxPickUp", value = sounds.pickUp }, { name = "fxPop", value = sounds.pop },
+    { name = "next", value = "GameScene_3" },
   }
   for _, letter in ipairs(row) do
     table.insert(values, { name = "name_" .. letter, value = sound.letter("Audios/letter/name_" .. letter, letter) })
@@ -253,7 +258,6 @@ local function practise(level)
     object "front" { position = { 0, -3.39 }, c.SpriteRenderer { sprite = cards.seaFront, sortingOrder = 6 } },
     object "game" { c.MoveTargetTouch { MoveObjectZ = -1, MoveSpeed = 0.35, MoveOriginSpeed = 0.5 } },
     object "hand" { active = false, c.SpriteRenderer { sprite = kit.hand, sortingOrder = 8 } },
-    starShow(),
     object "voice" { c.AudioSource {} },
     object "effects" { c.AudioSource {} },
     object "level" {
@@ -261,7 +265,81 @@ local function practise(level)
         scriptName = "PractiseLetter",
         valueParams = values,
         objectParams = {
-          { name = "game", value = "game" }, { name = "hand", value = "hand" }, { name = "success", value = "success" },
+          { name = "game", value = "game" }, { name = "hand", value = "hand" },
+          { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
+        },
+      },
+    },
+  })
+end
+
+---- The scratch card
+
+-- The card on the board, a little right of the middle, so that Tibo stands beside it on a 4:3 screen and
+-- its top stays clear of the bar of games. In world units.
+local BOARD_AT, CARD = { 0.75, -0.62 }, { 540, 420 }
+local silverCard = scratch.card "silver" (CARD)
+
+local function uncover(level)
+  local capital = level.text:upper()
+  local lines = spoken(level)
+  local word = example(level)
+  local hue = lettering.hue(level.text)
+  local wordPicture = picture.draw("Sprites/letter/scratch_word", {
+    size = { 200, 80 }, origin = "centre", lettering.fitted(word.english, 190, 70, hue),
+  })
+  local x, y = BOARD_AT[1], BOARD_AT[2]
+  local function under(name, at, sprite)
+    return object(name) { position = at, scale = 0.9, c.SpriteRenderer { sprite = sprite, sortingOrder = 2 } }
+  end
+
+  scene.define("GameScene_3", {
+    scene.camera(),
+    object "background" { c.SpriteRenderer { sprite = cards.meadow, sortingOrder = -2 } },
+    object "butterfly" {
+      position = { -3.7, 1.1 }, looping("Animations/scratch/butterfly", m.together(m.drift { x = 0.7, y = 0.26, time = 6 }, m.sway { angle = 14, time = 0.5 })),
+      c.SpriteRenderer { sprite = cards.butterfly, sortingOrder = -1 },
+    },
+    object "board" { position = { x, y }, c.SpriteRenderer { sprite = cards.board, sortingOrder = 0 } },
+    -- What the card hides: the capital and the small letter, and the animal with its word below them.
+    object "found" {
+      position = { x, y },
+      object "glow" { position = { -0.1, 0.45 }, scale = 1.5, active = false, c.SpriteRenderer { sprite = cards.halo, sortingOrder = 1 } },
+      under("capital", { -1.15, 0.55 }, lettering.picture(capital, 200)),
+      under("small", { 0.95, 0.55 }, lettering.picture(level.text, 200)),
+      under("animal", { -0.6, -1.05 }, animals.picture(word, 140)),
+      under("word", { 0.85, -1.05 }, wordPicture),
+    },
+    object "scratch" {
+      position = { x, y },
+      object "mask" {
+        layer = "Drawing",
+        c.SpriteRenderer { sprite = silverCard, sortingOrder = 4 },
+        c.BoxCollider { size = { CARD[1] / 100, CARD[2] / 100 } },
+        c.DrawMask {},
+        scratch.glints(CARD, 5),
+      },
+      scratch.hint("gesture", { 1.7, -1.4 }, 8),
+    },
+    object "tibo" { position = { -3.85, -3.1 }, scale = 0.78, c.Armature { skeleton = guide, animation = "idle", sortingOrder = 5 } },
+    object "front" { position = { 0, -3.29 }, c.SpriteRenderer { sprite = cards.meadowFront, sortingOrder = 6 } },
+    object "burst" { position = { x, y, -1 }, particles.starBurst { playOnCreate = false } },
+    starShow(),
+    object "voice" { c.AudioSource {} },
+    object "effects" { c.AudioSource {} },
+    object "level" {
+      c.ScriptHostBehaviour {
+        scriptName = "ScratchCard",
+        valueParams = {
+          { name = "mask", value = "DrawMask" },
+          { name = "rub", value = scratch.voice.rub }, { name = "found", value = scratch.voice.found },
+          { name = "say", value = table.concat({ lines.capital, lines.small, lines.animal }, ",") },
+          { name = "jump", value = "capital,small,animal,word" },
+          { name = "fxSparkle", value = scratch.sounds.sparkle }, { name = "fxCheer", value = scratch.sounds.cheer },
+        },
+        objectParams = {
+          { name = "found", value = "found" }, { name = "glow", value = "found/glow" }, { name = "burst", value = "burst" },
+          { name = "card", value = "scratch/mask" }, { name = "tibo", value = "tibo" }, { name = "success", value = "success" },
           { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
         },
       },
@@ -280,10 +358,11 @@ local function learnToWrite(level)
   writingScenes.learn(level, "RecognizeScene_2", scriptHost("WriteLetterLearn"))
 end
 
--- Practising begins with writing the letter again, into the row of stars; the bar leads to the bubbles.
+-- Practising begins with writing the letter again, into the row of stars; the bar leads to the bubbles and
+-- to the scratch card.
 local function writeAgain(level)
   writingScenes.game(level, "GameScene_1", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_2" } }))
-  gameBar.define { "pencil", "letters" }
+  gameBar.define { "pencil", "letters", "scratch" }
 end
 
 for _, level in ipairs(course.letters) do
@@ -291,8 +370,9 @@ for _, level in ipairs(course.letters) do
     recognise(level)
     learnToWrite(level)
   end)
-  pack.define({ level = level, module = "Game", scripts = { "write_letter_game", "practise_letter" } }, function()
+  pack.define({ level = level, module = "Game", scripts = { "write_letter_game", "practise_letter", "scratch_card" } }, function()
     writeAgain(level)
     practise(level)
+    uncover(level)
   end)
 end

@@ -1,4 +1,4 @@
--- The practise module of every word level, from one description. A bar at the top leads between its three
+-- The practise module of every word level, from one description. A bar at the top leads between its four
 -- games, and its first game offers the word's lesson and spelling, which the level popup does not.
 --
 -- Listen: in the animal's own place (the meadow, the sea or the sky) it stands among other animals of the
@@ -8,8 +8,11 @@
 -- Write: the word's letters, one after another, in game mode; each flies into its star.
 --
 -- Count: some of the animals are there, more come (or some walk away), and the child picks how many there
--- are now among three digits. The math guide is offered meanwhile. The mistakes of the first and last games
--- set the stars, and Tibo's star show ends the module.
+-- are now among three digits. The math guide is offered meanwhile. The mistakes of the listening and the
+-- counting set the stars.
+--
+-- Scratch: back in the animal's place, a starry card stands where the animal is; the child rubs it away with
+-- a finger, the animal jumps for joy and its word is said and shown, and Tibo's star show ends the module.
 local animals = require "art.animals"
 local course = require "course"
 local effects = require "lib.effects"
@@ -19,10 +22,12 @@ local kit = require "art.kit"
 local lettering = require "art.lettering"
 local m = require "lib.motions"
 local pack = require "lib.pack"
+local particles = require "lib.particles"
 local palette = require "lib.palette"
 local picture = require "lib.picture"
 local scene = require "lib.scene"
 local scenery = require "art.scenery"
+local scratch = require "art.scratch_cards"
 local sound = require "lib.sound"
 local starShow = require "packs.star_show"
 local svg = require "lib.svg"
@@ -268,6 +273,7 @@ local function count(level)
   local values = {
     { name = "type", value = tostring(type) }, { name = "num1", value = tostring(num1) }, { name = "num2", value = tostring(num2) },
     { name = "answer", value = tostring(answer) }, { name = "step", value = tostring(HERD_STEP) }, { name = "gap", value = tostring(HERD_GAP) },
+    { name = "next", value = "GameScene_4" },
     { name = "question", value = sound.chinese("Audios/words/question", said, pinyin) },
     { name = "pick", value = voice.pick }, { name = "right", value = voice.right }, { name = "retry", value = voice.retry },
     { name = "fxRight", value = sounds.right }, { name = "fxWrong", value = sounds.wrong },
@@ -316,13 +322,68 @@ local function count(level)
           scriptName = "CountAnimals",
           valueParams = values,
           objectParams = {
-            { name = "sum", value = "sum" }, { name = "hand", value = "hand" }, { name = "success", value = "success" },
+            { name = "sum", value = "sum" }, { name = "hand", value = "hand" },
             { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
           },
         },
       },
     },
+  })
+end
+
+-- In world units: the animal a little below the middle, and its card over it, clear of the bar at the top.
+local HIDDEN_Y, HIDDEN_SIZE, CARD, PLATE_Y = -0.3, 260, { 400, 380 }, -2.45
+local starryCard = scratch.card "starry" (CARD)
+
+local function uncover(level)
+  local place = placeOf[level.text]
+  local plate = picture.draw("Sprites/words/scratch_word", {
+    size = { 420, 150 }, origin = "centre",
+    svg.rect(-200, -66, 400, 132, 48, { fill = white, shadow = { y = 4, blur = 4, opacity = 0.2 } }),
+    svg.group { at = { 0, -16 }, lettering.fitted(level.english, 360, 74, "orange") },
+    svg.text(level.chinese, 0, 44, { size = 32, fill = palette.ink }),
+  })
+  local perchY = place == "sky" and -0.85 or -HIDDEN_SIZE / 200 + 0.06
+  scene.define("GameScene_4", {
+    scene.camera(),
+    object "background" { c.SpriteRenderer { sprite = backgrounds[place], sortingOrder = -2 } },
+    object "found" {
+      position = { 0, HIDDEN_Y },
+      object "perch" { position = { 0, perchY }, scale = place == "sky" and 1.1 or 1.3, c.SpriteRenderer { sprite = perches[place], sortingOrder = 0 } },
+      object "glow" { active = false, scale = 1.3, c.SpriteRenderer { sprite = halo, sortingOrder = 1 } },
+      object "animal" { c.SpriteRenderer { sprite = animals.picture(level, HIDDEN_SIZE), sortingOrder = 2 } },
+      object "word" { position = { 0, PLATE_Y }, scale = 0, c.SpriteRenderer { sprite = plate, sortingOrder = 3 } },
+    },
+    object "card" {
+      position = { 0, HIDDEN_Y },
+      layer = "Drawing",
+      c.SpriteRenderer { sprite = starryCard, sortingOrder = 4 },
+      c.BoxCollider { size = { CARD[1] / 100, CARD[2] / 100 } },
+      c.SkySeaDrawMask {},
+      scratch.glints(CARD, 5),
+    },
+    scratch.hint("hand", { 1.3, HIDDEN_Y - 1.1 }, 8),
+    object "burst" { position = { 0, HIDDEN_Y, -1 }, particles.starBurst { playOnCreate = false } },
     starShow(),
+    object "voice" { c.AudioSource {} },
+    object "effects" { c.AudioSource {} },
+    object "level" {
+      c.ScriptHostBehaviour {
+        scriptName = "ScratchCard",
+        valueParams = {
+          { name = "mask", value = "SkySeaDrawMask" },
+          { name = "rub", value = scratch.voice.rub }, { name = "found", value = scratch.voice.found },
+          { name = "say", value = sound.english("Audios/words/name_" .. level.text, level.english) },
+          { name = "jump", value = "animal" }, { name = "appear", value = "word" },
+          { name = "fxSparkle", value = scratch.sounds.sparkle }, { name = "fxCheer", value = scratch.sounds.cheer },
+        },
+        objectParams = {
+          { name = "found", value = "found" }, { name = "glow", value = "found/glow" }, { name = "burst", value = "burst" },
+          { name = "card", value = "card" }, { name = "hand", value = "hand" }, { name = "success", value = "success" },
+          { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
+        },
+      },
+    },
   })
 end
 
@@ -331,10 +392,11 @@ local function scriptHost(script, values)
 end
 
 for _, level in ipairs(course.words) do
-  pack.define({ level = level, module = "Game", scripts = { "hear_and_pick", "write_letter_game", "count_animals" } }, function()
-    gameBar.define { "listen", "pencil", "count" }
+  pack.define({ level = level, module = "Game", scripts = { "hear_and_pick", "write_letter_game", "count_animals", "scratch_card" } }, function()
+    gameBar.define { "listen", "pencil", "count", "scratch" }
     listen(level)
     writingScenes.game(level, "GameScene_2", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_3" } }))
     count(level)
+    uncover(level)
   end)
 end

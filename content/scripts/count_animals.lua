@@ -1,6 +1,6 @@
 -- The last game of practising a word: some of the level's animals stand there, more come hopping in (or
 -- some walk away), and the child picks how many there are now. The math guide is offered meanwhile, and
--- withdrawn with the answer. The mistakes lower the stars, and Tibo's star show ends the module.
+-- withdrawn with the answer. The mistakes lower the stars, and the scratch card comes next.
 local CountAnimals = class("CountAnimals", LevelScript)
 
 local ADD = 0
@@ -8,6 +8,7 @@ local POP_TIME, WALK_TIME, HOP_HEIGHT = 0.4, 0.9, 40
 local OFF_STAGE = 1000
 local HINT_AFTER, HINT_AGAIN = 10, 10
 local HAND_OFFSET = vec(30, -60, 0)
+local BEFORE_NEXT = 0.8
 
 function CountAnimals:OnStart()
   EnglishHelper.AddGameSceneControl()
@@ -134,7 +135,7 @@ function CountAnimals:Wrong(digit)
   self:After(HINT_AGAIN, function() self:ShowHint() end)
 end
 
--- The digit glows and the friends jump for joy, then the stars.
+-- The digit glows and the friends jump for joy, then the next game.
 function CountAnimals:Right(n, digit)
   local glow = SceneObject.Find("glow_" .. n)
   glow:SetActive(true)
@@ -148,7 +149,6 @@ function CountAnimals:Right(n, digit)
   end
   self:Say(self.values.right)
   EnglishHelper.SetWrong(self.mistakes)
-  local show = self.objects.success
-  show:SetActive(true)
-  show:GetComponent(Success).ActionComplete = function() EnglishHelper.Complete() end
+  wait(BEFORE_NEXT)
+  EnglishHelper.LoadScene(self.values.next, true)
 end

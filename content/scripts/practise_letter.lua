@@ -1,10 +1,11 @@
 -- Practising a letter: the child drags each capital in its bubble to the pool of its small letter. A
 -- wrong pool sends the bubble back and counts as a mistake; when all are home, the mistakes set the stars
--- and Tibo's star show ends the module.
+-- and the next game begins.
 local PractiseLetter = class("PractiseLetter", LevelScript)
 
 local LIFTED, HINT_AGAIN = 1.12, 10
 local HINT_GLIDE, HINT_REST = 1.3, 1.2
+local BEFORE_NEXT = 0.6
 -- A capital settles on the left of its small letter, which makes room on the right.
 local CAPITAL_IN_POOL, SMALL_IN_POOL = vec(-0.5, 0.12, -0.6), vec(0.5, 0.06, -0.01)
 
@@ -112,7 +113,6 @@ function PractiseLetter:Finish()
   self:HideHint()
   EnglishHelper.SetWrong(self.mistakes)
   self:Say(self.values.right)
-  local show = self.objects.success
-  show:SetActive(true)
-  show:GetComponent(Success).ActionComplete = function() EnglishHelper.Complete() end
+  wait(BEFORE_NEXT)
+  EnglishHelper.LoadScene(self.values.next, true)
 end

@@ -1,5 +1,5 @@
 // The practise packs of the word levels, as the bake made them: every word level of the list has one, with
-// its three games, the bar between them, the entries of the word's lesson and spelling, and scripts that
+// its four games, the bar between them, the entries of the word's lesson and spelling, and scripts that
 // define what its scenes name; and what the games ask of the child can be done.
 #include <gmock/gmock.h>
 
@@ -118,7 +118,7 @@ class WordPractisePacks : public ::testing::Test {
   TempFolder temp;
 };
 
-TEST_F(WordPractisePacks, EveryWordLevelHasItsThreeGamesAndTheirScripts) {
+TEST_F(WordPractisePacks, EveryWordLevelHasItsFourGamesAndTheirScripts) {
   const std::vector<WordLevel> words = WordLevels();
   ASSERT_EQ(words.size(), 44u);
   std::set<std::string> ownAnimals;
@@ -131,8 +131,7 @@ TEST_F(WordPractisePacks, EveryWordLevelHasItsThreeGamesAndTheirScripts) {
 
     const SourcePtr resources = OpenBundle(pack / "resource_android/levelresources", "Assets/Resources/");
     const Json bar = Json::parse(resources->Read("Prefabs/GameControlCanvas.json"));
-    EXPECT_NE(bar.dump().find("GameButton_3"), std::string::npos);
-    EXPECT_EQ(bar.dump().find("GameButton_4"), std::string::npos);
+    EXPECT_NE(bar.dump().find("GameButton_4"), std::string::npos);
 
     // Hear and pick: three or four animals, the level's own among them, and the rounds ask for them.
     const Scene listen = SceneOf(pack, "GameScene_1");
@@ -183,13 +182,29 @@ TEST_F(WordPractisePacks, EveryWordLevelHasItsThreeGamesAndTheirScripts) {
     EXPECT_EQ(std::ranges::count_if(names, [](const std::string& n) { return n.starts_with("digit_"); }), 3);
     EXPECT_EQ(std::ranges::count_if(names, [](const std::string& n) { return n.starts_with("friend_"); }),
               type == 0 ? num1 + num2 : num1);
-    EXPECT_TRUE(names.contains("success"));
+    EXPECT_EQ(sum.at("next"), "GameScene_4");
+
+    // The scratch card, over the level's own animal, and the star show that ends the module.
+    const Scene uncover = SceneOf(pack, "GameScene_4");
+    const auto [uncoverScript, uncoverValues] = uncover.Script();
+    EXPECT_EQ(uncoverScript, "ScratchCard");
+    EXPECT_EQ(uncoverValues.at("say"), "Audios/words/name_" + text);
+    const auto masks = uncover.All("SkySeaDrawMask");
+    ASSERT_EQ(masks.size(), 1u);
+    EXPECT_EQ(masks.front().first, "card");
+    bool animalHidden = false;
+    for (const auto& [name, renderer] : uncover.All("SpriteRenderer")) {
+      const std::string sprite = renderer["sprite"];
+      animalHidden = animalHidden || (name == "animal" && sprite.find("/" + text + "_") != std::string::npos);
+    }
+    EXPECT_TRUE(animalHidden) << "The card hides the level's own animal";
+    EXPECT_TRUE(uncover.Names().contains("success"));
 
     // The scripts define every class that the scenes name.
     const auto domain = std::make_shared<ScriptDomain>();
     ScriptBehaviourAdapter::Install(domain);
     domain->Load(VerifiedSource(ReadFile(pack / "dll/Level.dll"), BuildSettings::kScriptPublicKey));
-    for (const std::string& script : {listenScript, writeScript, countScript})
+    for (const std::string& script : {listenScript, writeScript, countScript, uncoverScript})
       EXPECT_NE(domain->Create(script), nullptr) << script;
   }
   // Each animal of the course is met in some practise.

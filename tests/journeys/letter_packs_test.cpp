@@ -1,6 +1,9 @@
 #include "core/pages/page_view.h"
 #include "core/touch/move_target_touch.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/image.h"
@@ -10,6 +13,7 @@
 #include "support/baked_packs.h"
 #include "support/letter_writer.h"
 #include "support/player.h"
+#include "support/scratch_card.h"
 #include "support/scripted_server.h"
 
 namespace starpath {
@@ -37,6 +41,7 @@ class LetterPacks : public ::testing::TestWithParam<Letter> {
     EnglishHelper::LevelId = Level();
     StoredSettings::SetString("TargetWord", Text());  // As the popup stores it.
     if (Level() != 1) DownloadBakedPacks(stage, server, Level(), {kRecognize, kGame});
+    Audio::OnClipStarted().Add(&stage.log, [this](const AudioClip& clip) { heard.push_back(clip.Path()); });
   }
 
   static int Level() { return GetParam().level; }
@@ -78,9 +83,22 @@ class LetterPacks : public ::testing::TestWithParam<Letter> {
     return !game.isTouched && !game.isMoveing;
   }
 
+  size_t TimesHeard(std::string_view part) const {
+    return std::ranges::count_if(
+        heard, [&](const std::string& clip) { return clip.find(part) != std::string::npos; });
+  }
+
+  static const std::vector<Texel>& CardTexels() {
+    return Named<SpriteRenderer>(kCard).sprite->Texels().texels;
+  }
+
+  static constexpr auto kCard = "scratch/mask";
+  static constexpr auto kSparkle = "Audios/scratch/fx_sparkle";
+
   ScriptedServer server;
   Stage stage;
   Player player{stage};
+  std::vector<std::string> heard;
 };
 
 TEST_P(LetterPacks, TheCardsArePagedAndTheRightLetterCompletesRecognising) {
@@ -130,7 +148,8 @@ TEST_P(LetterPacks, TheCardsArePagedAndTheRightLetterCompletesRecognising) {
   EXPECT_EQ(Progress()->Recognize, 3);
 }
 
-TEST_P(LetterPacks, PractiseWritesTheLetterAndAWrongDropEndsWithTwoStars) {
+// The stars come from the bubbles, and the card that comes after them is found whole on the next visit.
+TEST_P(LetterPacks, PractiseWritesMatchesAndUncoversTheLetterAndAWrongDropEndsWithTwoStars) {
   EnglishHelper::LoadGameScene();
   player.WaitForScene("GameScene_1");
   stage.Shot("letters-" + Text() + "-game-write");
@@ -158,12 +177,54 @@ TEST_P(LetterPacks, PractiseWritesTheLetterAndAWrongDropEndsWithTwoStars) {
     player.Wait(1);
   }
   stage.Shot("letters-" + Text() + "-matched");
+
+  // Last, the card that hides the letter, and the hand that shows how to rub it.
+  player.WaitForScene("GameScene_3");
+  EXPECT_EQ(Progress(), nullptr) << "The stars wait for the card";
+  const std::vector<Texel> clean = CardTexels();
+  stage.WaitUntil(
+      [] { return SceneObject::Find("scratch/gesture") && Named("scratch/gesture")->opacity > 0.9f; }, 10);
+  stage.Shot("letters-" + Text() + "-scratch");
+  for (const char* hidden : {"found/capital", "found/small", "found/animal"})
+    EXPECT_LT(ShareSeen(stage, hidden), 0.2f) << hidden << " shows through the card";
+  const Vec2 middle = player.Aim(Named(kCard));
+  player.Drag(middle, middle + Vec2(60, 0));
+  stage.Step();
+  EXPECT_EQ(SceneObject::Find("scratch/gesture"), nullptr) << "The hint stays after a rub";
+  EXPECT_TRUE(Named(kCard)->IsActive());
+  RubAway(player, stage, kCard);
+  EXPECT_EQ(TimesHeard(kSparkle), 1u);
+  // Once the stars have flown off, what the card hid stands there.
+  stage.Wait(1.5f);
+  for (const char* found : {"found/capital", "found/small", "found/animal", "found/word"})
+    EXPECT_GT(ShareSeen(stage, found), 0.8f) << found << " is not to be seen";
+  stage.Shot("letters-" + Text() + "-found");
+  // Rubbing on where the card was does nothing more.
+  player.Drag(player.Locate(Named("found/capital")), player.Locate(Named("found/small")));
+  for (const char* line :
+       {"Audios/letter/capital", "Audios/letter/small", "Audios/letter/animal", "Audios/scratch/found"}) {
+    stage.WaitUntil([&] { return TimesHeard(line) > 0; }, 20);
+  }
+  EXPECT_EQ(TimesHeard(kSparkle), 1u) << "The card cleared twice";
+
   stage.WaitUntil(
       [] { return SceneObject::Find("successStar") && Named("successStar")->LocalScale().x > 0.99f; }, 20);
   stage.Shot("letters-" + Text() + "-stars");
   stage.WaitUntil([] { return Progress() && Progress()->Game > 0; }, 60);
   EXPECT_EQ(Progress()->Game, 2);
+  EXPECT_EQ(TimesHeard(kSparkle), 1u);
   EXPECT_EQ(SceneObject::Find("success"), nullptr);
+
+  // The next visit finds the card whole again, with its hint.
+  stage.WaitUntil([] { return Scenes::ActiveName() == "Main"; }, 30);
+  EnglishHelper::LoadGameScene();
+  player.WaitForScene("GameScene_1");
+  player.Tap("GameButton_3");
+  player.WaitForScene("GameScene_3");
+  stage.Step();
+  EXPECT_TRUE(CardTexels() == clean);
+  EXPECT_TRUE(Named("scratch/gesture")->IsActive());
+  EXPECT_LT(ShareSeen(stage, "found/capital"), 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, LetterPacks, ::testing::Values(Letter{1, 'a'}, Letter{3, 'b'}),

@@ -17,6 +17,7 @@
 #include "support/local_server.h"
 #include "support/player.h"
 #include "support/road.h"
+#include "support/scratch_card.h"
 
 namespace starpath {
 namespace {
@@ -74,6 +75,8 @@ class MainRoad : public ::testing::TestWithParam<Vec2> {
       stage.WaitUntil(settled);
       player.Wait(1);
     }
+    player.WaitForScene("GameScene_3");
+    RubAway(player, stage, "scratch/mask");
   }
 
   // By mobile number and the code that the server prints.

@@ -1,9 +1,11 @@
 // A word's practise as a child comes to it: from the map's level popup, whose entry fetches the pack from
-// the content server; then its three games by touches alone, each first wrong and then right, to the reward;
-// and the lesson and the spelling that its first game offers.
+// the content server; then its three games by touches alone, each first wrong and then right, and the card
+// that hides the animal rubbed away, to the reward; and the lesson and the spelling that its first game
+// offers.
 #include "core/touch/move_target_touch.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "menu/router/english_helper.h"
@@ -12,6 +14,7 @@
 #include "support/local_server.h"
 #include "support/player.h"
 #include "support/road.h"
+#include "support/scratch_card.h"
 
 namespace starpath {
 namespace {
@@ -26,7 +29,9 @@ void PrintTo(const Word& word, std::ostream* out) {
   *out << word.text << " at " << word.screen.x << "x" << word.screen.y;
 }
 
-constexpr auto kNameClip = "Audios/words/name_";
+const std::string kNameClip = "Audios/words/name_";
+constexpr auto kSparkle = "Audios/scratch/fx_sparkle";
+constexpr auto kRub = "Audios/scratch/rub";
 
 class WordPractise : public ::testing::TestWithParam<Word> {
  protected:
@@ -68,7 +73,7 @@ class WordPractise : public ::testing::TestWithParam<Word> {
   // The animal that the next name names, once it is said.
   std::string NextTarget(size_t from) {
     const std::string clip = Hears(kNameClip, from);
-    return clip.substr(clip.find(kNameClip) + std::string(kNameClip).size());
+    return clip.substr(clip.find(kNameClip) + kNameClip.size());
   }
 
   static std::vector<ObjectRef> Animals() {
@@ -167,8 +172,40 @@ class WordPractise : public ::testing::TestWithParam<Word> {
     Hears("Audios/words/retry", from);
     EXPECT_EQ(Progress().Game, 0);
     player.Tap(right);
-    stage.WaitUntil([] { return Named("successStar")->LocalScale().x > 0.99f; }, 30);
+    player.WaitForScene("GameScene_4");
     EXPECT_FALSE(Named("btnMathGuide")->IsActive()) << "The answer withdraws the guide";
+  }
+
+  size_t TimesHeard(std::string_view part) const {
+    return std::ranges::count_if(
+        heard, [&](const std::string& clip) { return clip.find(part) != std::string::npos; });
+  }
+
+  // The card over the animal, rubbed away: the hand that shows how goes at the first rub, the card clears
+  // once, and the animal and its word stand there; then the stars.
+  void Uncover() {
+    stage.WaitUntil([] { return Named("hand")->opacity > 0.9f; }, 10);
+    EXPECT_THAT(Named<SpriteRenderer>("found/animal").sprite->Path(),
+                ::testing::HasSubstr("/" + Text() + "_"));
+    EXPECT_LT(ShareSeen(stage, "found/animal"), 0.2f) << "The animal shows through the card";
+    Shot("scratch");
+    const Vec2 middle = player.Aim(Named("card"));
+    player.Drag(middle, middle + Vec2(60, 0));
+    EXPECT_FALSE(Named("hand")->IsActive()) << "The hint stays after a rub";
+    EXPECT_TRUE(Named("card")->IsActive());
+    Shot("scratch-rubbed");
+    const size_t from = heard.size();
+    RubAway(player, stage, "card");
+    EXPECT_EQ(TimesHeard(kSparkle), 1u);
+    stage.Wait(1.5f);
+    EXPECT_GT(ShareSeen(stage, "found/animal"), 0.8f) << "The animal is not to be seen";
+    EXPECT_GT(ShareSeen(stage, "found/word"), 0.8f) << "Its word is not to be seen";
+    Shot("found");
+    Hears(kNameClip + Text(), from);
+    Hears("Audios/scratch/found", from);
+    EXPECT_EQ(Progress().Game, 0) << "The stars wait for the star show";
+    stage.WaitUntil([] { return Named("successStar")->LocalScale().x > 0.99f; }, 30);
+    EXPECT_EQ(TimesHeard(kSparkle), 1u) << "The card cleared twice";
     Shot("stars");
   }
 
@@ -178,7 +215,7 @@ class WordPractise : public ::testing::TestWithParam<Word> {
   std::vector<std::string> heard;
 };
 
-TEST_P(WordPractise, ItsThreeGamesArePlayedByTouchesToTheReward) {
+TEST_P(WordPractise, ItsFourGamesArePlayedByTouchesToTheReward) {
   ToPractise();
   HearAndPick();
   player.WaitForScene("GameScene_2");
@@ -186,6 +223,7 @@ TEST_P(WordPractise, ItsThreeGamesArePlayedByTouchesToTheReward) {
   WriteLetters(player, stage, Text(), kWritingFast);
   player.WaitForScene("GameScene_3");
   Count();
+  Uncover();
   stage.WaitUntil([] { return Progress().Game > 0; }, 60);
   // Four wrong touches in all.
   EXPECT_EQ(Progress().Game, 2);
@@ -197,6 +235,23 @@ TEST_P(WordPractise, ItsThreeGamesArePlayedByTouchesToTheReward) {
 
 TEST_P(WordPractise, ItsBarLeadsBetweenTheGamesAndItsFirstGameToTheWordsLessonAndSpelling) {
   ToPractise();
+  // Straight to the card, which asks again to be rubbed when it is left alone; then rubbed a little and
+  // left: the next visit finds it whole.
+  player.Tap("GameButton_4");
+  player.WaitForScene("GameScene_4");
+  stage.WaitUntil([&] { return TimesHeard(kRub) == 2; }, 30);
+  const std::vector<Texel> clean = Named<SpriteRenderer>("card").sprite->Texels().texels;
+  const Vec2 middle = player.Aim(Named("card"));
+  player.Drag(middle - Vec2(100, 0), middle + Vec2(100, 0));
+  EXPECT_FALSE(Named<SpriteRenderer>("card").sprite->Texels().texels == clean);
+  stage.Wait(15);
+  EXPECT_EQ(TimesHeard(kRub), 2u) << "A rubbed card asks no more";
+  player.Tap("GameButton_1");
+  player.WaitForScene("GameScene_1");
+  player.Tap("GameButton_4");
+  player.WaitForScene("GameScene_4");
+  EXPECT_TRUE(Named<SpriteRenderer>("card").sprite->Texels().texels == clean);
+  EXPECT_TRUE(Named("hand")->IsActive());
   // Straight to the sum, and back before answering: the guide's button goes with the sum.
   player.Tap("GameButton_3");
   player.WaitForScene("GameScene_3");

@@ -1,0 +1,125 @@
+-- The covers of the scratch-off games: a card that a finger rubs away to find what is hidden under it.
+--
+--   scratch.card "silver" { 540, 420 }   -- a silvery card, for a letter
+--   scratch.card "starry" { 420, 400 }   -- a card of the night sky, for an animal
+--
+-- A pack that calls it at its top level has it built in, once for each size, with a glint of sparkles and a big question mark, so that a child
+-- sees at once that something waits beneath. A card is painted at a low density: the mask rubs squares of
+-- its texels, so each square is a finger's width on the screen.
+local effects = require "lib.effects"
+local figure = require "lib.figure"
+local kit = require "art.kit"
+local m = require "lib.motions"
+local palette = require "lib.palette"
+local particles = require "lib.particles"
+local picture = require "lib.picture"
+local scenery = require "art.scenery"
+local scene = require "lib.scene"
+local sound = require "lib.sound"
+local svg = require "lib.svg"
+
+local light, dark, white = palette.light, palette.dark, palette.white
+
+local scratch = {}
+
+-- Texels per design pixel: a square of the mask, 61 texels wide, is then about 80 design pixels wide.
+scratch.DENSITY = 0.75
+local RADIUS, RIM = 34, 12
+
+local tones = {
+  silver = {
+    face = svg.linear { from = { 0, 0 }, to = { 1, 1 }, light.grey, white, palette.grey, light.grey, white, palette.grey },
+    rim = dark.grey,
+    mark = light.purple, markLine = palette.purple,
+    glints = function(width, height)
+      return scenery.scatter(30, { -width / 2 + 30, -height / 2 + 30, width / 2 - 30, height / 2 - 30 }, function(x, y, chance, i)
+        local tint = ({ white, light.yellow, light.purple, light.sky })[i % 4 + 1]
+        if i % 3 == 0 then return svg.circle(x, y, 3 + 3 * chance, { fill = white, opacity = 0.8 }) end
+        return kit.draw.sparkle(x, y, 8 + 10 * chance, tint)
+      end)
+    end,
+  },
+  starry = {
+    face = svg.linear { light.night, { 0.55, palette.night }, { 1, dark.night } },
+    rim = palette.purple,
+    mark = light.yellow, markLine = palette.orange,
+    glints = function(width, height)
+      return {
+        svg.group { at = { -width / 2, -height / 2 }, scenery.stars(60, { 16, 16, width - 16, height - 16 }) },
+        scenery.scatter(9, { -width / 2 + 40, -height / 2 + 40, width / 2 - 40, height / 2 - 40 }, function(x, y, chance)
+          return svg.star(x, y, 9 + 8 * chance, { fill = light.yellow, opacity = 0.9 })
+        end),
+      }
+    end,
+  },
+}
+
+local function card(tone, width, height)
+  local look = tones[tone] or bake.fail("there is no scratch card '%s'", tone)
+  local inner = { -width / 2 + RIM, -height / 2 + RIM, width - 2 * RIM, height - 2 * RIM }
+  -- A band of light across the face, as on foil.
+  local sheen = svg.group { opacity = 0.22, fill = white, clip = svg.rect(inner[1], inner[2], inner[3], inner[4], RADIUS - RIM),
+    svg.polygon { { -width * 0.1, -height }, { width * 0.12, -height }, { -width * 0.3, height }, { -width * 0.52, height } },
+    svg.polygon { { width * 0.25, -height }, { width * 0.31, -height }, { width * 0.09, height }, { width * 0.03, height } },
+  }
+  local question = math.min(width, height) * 0.5
+  return {
+    svg.rect(-width / 2, -height / 2, width, height, RADIUS, { fill = look.rim }),
+    svg.rect(inner[1], inner[2], inner[3], inner[4], RADIUS - RIM, { fill = look.face }),
+    sheen,
+    look.glints(width, height),
+    svg.rect(inner[1] + 10, inner[2] + 10, inner[3] - 20, inner[4] - 20, RADIUS - RIM - 6,
+      { fill = "none", stroke = white, width = 4, opacity = 0.55 }),
+    svg.text("?", 0, 0, { size = question, fill = look.mark, outlines = { { question * 0.06, look.markLine, question * 0.03 } } }),
+  }
+end
+
+function scratch.card(tone)
+  return function(size)
+    local width, height = size[1], size[2]
+    return picture.draw(("Sprites/scratch/%s_%dx%d"):format(tone, width, height), {
+      size = { width, height }, origin = "centre", density = scratch.DENSITY, card(tone, width, height),
+    })
+  end
+end
+
+-- What both games say and sound like, built in.
+scratch.voice = {
+  rub = sound.chinese("Audios/scratch/rub", "用手指把它擦开，看看下面藏着什么！",
+    "yong4 shou2 zhi3 ba3 ta1 ca1 kai1, kan4 kan5 xia4 mian4 cang2 zhe5 shen2 me5!"),
+  found = sound.chinese("Audios/scratch/found", "找到了，你真棒！", "zhao3 dao4 le5, ni3 zhen1 bang4!"),
+}
+scratch.sounds = {
+  sparkle = sound.clip("Audios/scratch/fx_sparkle", effects.sparkle),
+  cheer = sound.clip("Audios/scratch/fx_cheer", effects.applause),
+  pop = sound.clip("Audios/scratch/fx_pop", effects.pop),
+}
+
+-- The hint: a hand, in the world, whose fingertip rubs to and fro over the lower half of the card from
+-- where it is put, three strokes at a time. Lengths are world units.
+local RUB = { 1.1, 0.35 }
+local rubbing = figure.controller("Animations/scratch/rub_hint", { default = "loop", states = { loop = { m.sequence(
+  m.fadeIn { time = 0.3 },
+  m.keys("position", {
+    { 0, { 0, 0 } }, { 0.45, { -RUB[1], RUB[2] * 0.3 } }, { 0.9, { 0, RUB[2] } }, { 1.35, { -RUB[1], RUB[2] * 1.5 } },
+    { 1.8, { 0, RUB[2] * 2 } }, { 2.25, { -RUB[1], RUB[2] * 2.6 } },
+  }),
+  m.fade { time = 0.3 },
+  m.wait(0.9)), loop = true } } })
+
+-- Glints that come and go over a card of that size while it is there, as a child of its mask.
+function scratch.glints(size, sortingOrder)
+  return scene.object "glints" {
+    particles.twinkle { shapeSize = { size[1] - 40, size[2] - 40 }, rate = 5, sortingOrder = sortingOrder },
+  }
+end
+
+function scratch.hint(name, position, sortingOrder)
+  return scene.object(name) {
+    position = position,
+    scene.components.SpriteRenderer { sprite = kit.hand, sortingOrder = sortingOrder },
+    scene.components.Animator { controller = rubbing },
+  }
+end
+
+return scratch
