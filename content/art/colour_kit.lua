@@ -267,10 +267,10 @@ kit.wordCard = picture.draw(SPRITES .. "word_card", { size = { 240, 150 }, origi
 } })
 
 -- The question before the page is cleared.
-kit.dialog = picture.draw(SPRITES .. "dialog", { size = { 520, 380 }, origin = "centre", {
-  svg.rect(-250, -176, 500, 364, 48, { fill = palette.shadow, opacity = 0.2 }),
-  svg.rect(-250, -184, 500, 364, 48, { fill = light.cream, stroke = white, width = 8 }),
-  svg.text("把画擦掉吗？", 0, -130, { size = 44, fill = ink }),
+kit.dialog = picture.draw(SPRITES .. "dialog", { size = { 520, 420 }, origin = "centre", {
+  svg.rect(-250, -196, 500, 404, 48, { fill = palette.shadow, opacity = 0.2 }),
+  svg.rect(-250, -204, 500, 404, 48, { fill = light.cream, stroke = white, width = 8 }),
+  svg.text("把画擦掉吗？", 0, -150, { size = 46, fill = ink }),
 } })
 
 ---- How the chosen tool, the dialog and its shade come and go

@@ -302,8 +302,8 @@ local function colouringScene(word)
       ui.image "DrawArea" {
         pin = "stretch", catchesPointer = true,
         c.EventTrigger { entries = {
-          { type = "Enter", callback = scene.call("OnPointerEnterDrawArea", nil, "UIEvents") },
-          { type = "Exit", callback = scene.call("OnPointerExitDrawArea", nil, "UIEvents") },
+          { type = "Enter", callback = { scene.call("OnPointerEnterDrawArea", nil, "UIEvents"), scene.call("ChangeCursorToCurrentSprite", nil, "UIEvents") } },
+          { type = "Exit", callback = { scene.call("OnPointerExitDrawArea", nil, "UIEvents"), scene.call("ChangeCursorToArrow", nil, "UIEvents") } },
         } },
       },
       ui.image "ToolBar" {
@@ -346,12 +346,12 @@ local function colouringScene(word)
         ui.image "shade" { pin = "stretch", solid = true, catchesPointer = true, color = palette.shadow .. "99", active = false },
       },
       ui.image "TrashConfirmDialog" {
-        sprite = colourKit.dialog, size = { 520, 380 }, catchesPointer = true,
+        sprite = colourKit.dialog, size = { 520, 420 }, catchesPointer = true,
         c.ConfirmDialog {}, c.Animator { controller = colourKit.dialogController },
-        ui.image "picture" { sprite = colourKit.dialogPicture, position = { 0, 60 } },
-        ui.image "YesButton" { sprite = colourKit.dialogYes, position = { -90, -110 }, catchesPointer = true,
+        ui.image "picture" { sprite = colourKit.dialogPicture, position = { 0, 6 } },
+        ui.image "YesButton" { sprite = colourKit.dialogYes, position = { -100, -126 }, catchesPointer = true,
           c.Button { sound = "Audios/ui/tap", onClick = scene.call("TrashConfirmDialogEvent", scene.ref "YesButton", "UIEvents") } },
-        ui.image "NoButton" { sprite = colourKit.dialogNo, position = { 90, -110 }, catchesPointer = true,
+        ui.image "NoButton" { sprite = colourKit.dialogNo, position = { 100, -126 }, catchesPointer = true,
           c.Button { sound = "Audios/ui/tap", onClick = scene.call("TrashConfirmDialogEvent", scene.ref "NoButton", "UIEvents") } },
       },
       ui.image "MaskCanvas" { pin = "stretch", active = false, catchesPointer = true },

@@ -10,10 +10,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/settings/stored_settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "menu/router/english_helper.h"
 #include "net/stores/module_progress_service.h"
 #include "startup/catalogue/level_res_service.h"
 #include "support/baked_packs.h"
+#include "support/colouring_parts.h"
 #include "support/player.h"
 #include "support/scripted_server.h"
 
@@ -64,35 +66,6 @@ class ColourPack : public ::testing::TestWithParam<Word> {
     return DrawGameManager::CurrentShape()->Child("Parts")->Children();
   }
 
-  // The place of the part, in the world, that lies deepest inside it: the opaque texel farthest from any
-  // transparent one, so that a finger there fills this part and no other.
-  static Vec2 Inside(const ObjectRef& part) {
-    const SpriteRenderer& sprite = *part->Get<SpriteRenderer>();
-    const Bitmap& texels = sprite.sprite->Texels();
-    Vec2 best(0);
-    int deepest = -1;
-    constexpr int kStep = 3;
-    for (int y = 0; y < texels.height; y += kStep) {
-      for (int x = 0; x < texels.width; x += kStep) {
-        if (texels.At(x, y).a < 255) continue;
-        int depth = 1;
-        while (depth < 60) {
-          bool solid = true;
-          for (const Vec2& d : {Vec2(depth, 0), Vec2(-depth, 0), Vec2(0, depth), Vec2(0, -depth)}) {
-            const int px = x + static_cast<int>(d.x), py = y + static_cast<int>(d.y);
-            solid &=
-                px >= 0 && py >= 0 && px < texels.width && py < texels.height && texels.At(px, py).a == 255;
-          }
-          if (!solid) break;
-          ++depth;
-        }
-        if (depth > deepest) deepest = depth, best = {x + 0.5f, y + 0.5f};
-      }
-    }
-    const Vec2 pivot = sprite.sprite->Layout().pivot * Vec2(texels.width, texels.height);
-    return Vec2(part->Position()) + (best - pivot) / 100.0f;
-  }
-
   // Whether the screen shows the colour within a few pixels of the point.
   static bool Shows(const Bitmap& screen, Vec2 point, Texel colour) {
     constexpr int kReach = 6;
@@ -129,7 +102,10 @@ TEST_P(ColourPack, EachPartIsFilledAndTheLivingAnimalWearsItsColoursToTheModules
   for (size_t i = 0; i < parts.size(); ++i) {
     const int content = static_cast<int>(i % 12) + 1;
     Choose("bucket", content);
-    const Vec2 at = Inside(parts[i]);
+    EXPECT_EQ(Named<Image>("crayon").sprite,
+              Named<ToolContent>(fmt::format("ToolContents/crayon{}", content)).Picture())
+        << "every tool shows the colour chosen";
+    const Vec2 at = DeepestPointOf(parts[i]);
     player.Tap(OnScreen(at));
     const Color colour = DrawGameManager::CurrentContents()->shapePartsColors.at(parts[i]->name);
     EXPECT_TRUE(ShapePart::SameColor(parts[i]->Get<ShapePart>()->targetColor, colour)) << parts[i]->name;
