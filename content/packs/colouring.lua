@@ -337,9 +337,9 @@ local function colouringScene(word)
         c.Button { sound = "Audios/ui/tap", interactable = false, onClick = scene.call("SavePicture", nil, "Manager") } },
       ui.group "CursorZoomOutput" {
         pin = "topLeft", inset = { 150, 96 }, size = { colourKit.MAGNIFIER, colourKit.MAGNIFIER },
-        ui.image "lens" { sprite = colourKit.lens, c.Mask {},
+        ui.group "lens" { size = { colourKit.MAGNIFIER, colourKit.MAGNIFIER }, c.Mask { shape = colourKit.lens },
           ui.image "view" { size = { colourKit.MAGNIFIER, colourKit.MAGNIFIER }, c.CameraImage { camera = "Magnifier", size = { 256, 256 } } } },
-        ui.image "ring" { sprite = colourKit.lensRing, position = { 35, -35 } },
+        ui.image "ring" { sprite = colourKit.lensRing },
       },
       ui.group "whiteArea" {
         pin = "stretch", c.WhiteArea {}, c.Animator { controller = colourKit.shadeController },

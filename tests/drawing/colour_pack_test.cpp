@@ -16,6 +16,7 @@
 #include "startup/catalogue/level_res_service.h"
 #include "support/baked_packs.h"
 #include "support/colouring_parts.h"
+#include "support/frame_colours.h"
 #include "support/player.h"
 #include "support/scripted_server.h"
 
@@ -30,16 +31,6 @@ struct Word {
 
 void PrintTo(const Word& word, std::ostream* out) {
   *out << word.text << " at " << word.screen.x << "x" << word.screen.y;
-}
-
-bool Near(Texel a, Texel b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
-
-Texel TexelOf(Color colour) {
-  const auto channel = [](float value) { return static_cast<uint8_t>(std::lround(value * 255)); };
-  return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
 }
 
 class ColourPack : public ::testing::TestWithParam<Word> {
@@ -68,15 +59,7 @@ class ColourPack : public ::testing::TestWithParam<Word> {
 
   // Whether the screen shows the colour within a few pixels of the point.
   static bool Shows(const Bitmap& screen, Vec2 point, Texel colour) {
-    constexpr int kReach = 6;
-    for (int dy = -kReach; dy <= kReach; ++dy) {
-      for (int dx = -kReach; dx <= kReach; ++dx) {
-        const int x = static_cast<int>(point.x) + dx, y = static_cast<int>(point.y) + dy;
-        if (x >= 0 && y >= 0 && x < screen.width && y < screen.height && Near(screen.At(x, y), colour, 8))
-          return true;
-      }
-    }
-    return false;
+    return ShowsNear(screen, point, colour, 6, 8);
   }
 
   void Choose(std::string_view tool, int content) {

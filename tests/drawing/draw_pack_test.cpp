@@ -12,6 +12,7 @@
 #include "net/stores/module_progress_service.h"
 #include "startup/catalogue/level_res_service.h"
 #include "support/baked_packs.h"
+#include "support/frame_colours.h"
 #include "support/player.h"
 #include "support/scripted_server.h"
 #include "support/without_microphone.h"
@@ -37,11 +38,6 @@ struct Painted {
   Vec2 world;
   Texel colour;
 };
-
-bool Near(Texel a, Texel b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
 
 class DrawPack : public ::testing::TestWithParam<Word> {
  protected:
@@ -108,15 +104,7 @@ class DrawPack : public ::testing::TestWithParam<Word> {
 
   // Whether the screen shows the colour within a few pixels of the point.
   static bool Shows(const Bitmap& screen, Vec2 point, Texel colour) {
-    constexpr int kReach = 14;
-    for (int dy = -kReach; dy <= kReach; ++dy) {
-      for (int dx = -kReach; dx <= kReach; ++dx) {
-        const int x = static_cast<int>(point.x) + dx, y = static_cast<int>(point.y) + dy;
-        if (x >= 0 && y >= 0 && x < screen.width && y < screen.height && Near(screen.At(x, y), colour, 6))
-          return true;
-      }
-    }
-    return false;
+    return ShowsNear(screen, point, colour, 14, 6);
   }
 
   WithoutMicrophone withoutMicrophone;

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "net/stores/module_progress_service.h"
 #include "support/colouring_parts.h"
+#include "support/frame_colours.h"
 #include "support/local_server.h"
 #include "support/player.h"
 #include "support/road.h"
@@ -27,16 +28,6 @@ struct Visit {
 
 void PrintTo(const Visit& visit, std::ostream* out) {
   *out << visit.word << " at " << visit.screen.x;
-}
-
-bool Near(Texel a, Texel b, int tolerance = 8) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
-
-Texel TexelOf(Color colour) {
-  const auto channel = [](float value) { return static_cast<uint8_t>(std::lround(value * 255)); };
-  return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
 }
 
 class ColouringBook : public ::testing::TestWithParam<Visit> {
@@ -92,31 +83,31 @@ TEST_P(ColouringBook, UndoRedoZoomAndPanKeepTheirBoundsAndTheAnimalWearsTheColou
   const std::vector<ObjectRef> parts = Parts();
   const ObjectRef big = parts.front();
   const Texel white{255, 255, 255, 255};
-  EXPECT_TRUE(Near(Seen(stage.Look(), OnScreen(MiddleOf(big))), white));
+  EXPECT_TRUE(Near(Seen(stage.Look(), OnScreen(MiddleOf(big))), white, 8));
 
   // A fill and a stroke, undone and redone.
   const Texel red = Fill(big, 1);
-  EXPECT_TRUE(Near(Seen(stage.Look(), OnScreen(MiddleOf(big))), red));
+  EXPECT_TRUE(Near(Seen(stage.Look(), OnScreen(MiddleOf(big))), red, 8));
   Choose("crayon", 8);
   const Vec2 from = OnScreen({-3.2f, -3.0f}), to = OnScreen({-1.6f, -3.0f});
   player.Drag(from, to, 0.4f);
   const Vec2 onStroke = (from + to) / 2.0f;
   const Texel blue = TexelOf(Named<ToolContent>("ToolContents/crayon8").gradientColor.First());
-  EXPECT_TRUE(Near(Seen(stage.Look(), onStroke), blue));
+  EXPECT_TRUE(Near(Seen(stage.Look(), onStroke), blue, 8));
   Shot("drawn");
   player.Tap("undo");
   stage.Step();
-  EXPECT_FALSE(Near(Seen(stage.Look(), onStroke), blue)) << "the stroke is gone";
+  EXPECT_FALSE(Near(Seen(stage.Look(), onStroke), blue, 8)) << "the stroke is gone";
   player.Tap("undo");
   stage.Wait(1);
-  EXPECT_TRUE(Near(Seen(stage.Look(), OnScreen(MiddleOf(big))), white)) << "the fill is gone";
+  EXPECT_TRUE(Near(Seen(stage.Look(), OnScreen(MiddleOf(big))), white, 8)) << "the fill is gone";
   EXPECT_FALSE(Named<Button>("undo").interactable);
   player.Tap("redo");
   player.Tap("redo");
   stage.Wait(1);
   const Bitmap redone = stage.Look();
-  EXPECT_TRUE(Near(Seen(redone, OnScreen(MiddleOf(big))), red));
-  EXPECT_TRUE(Near(Seen(redone, onStroke), blue));
+  EXPECT_TRUE(Near(Seen(redone, OnScreen(MiddleOf(big))), red, 8));
+  EXPECT_TRUE(Near(Seen(redone, onStroke), blue, 8));
   EXPECT_FALSE(Named<Button>("redo").interactable);
 
   // The zoom buttons, held, stop at their bounds; so does the wheel.
@@ -172,8 +163,8 @@ TEST_P(ColouringBook, UndoRedoZoomAndPanKeepTheirBoundsAndTheAnimalWearsTheColou
       << "the view is put back before the parts are photographed";
   stage.Wait(0.3f);
   const Bitmap alive = stage.Look();
-  EXPECT_TRUE(Near(Seen(alive, OnScreen(MiddleOf(big))), red));
-  EXPECT_TRUE(Near(Seen(alive, OnScreen(MiddleOf(other))), green));
+  EXPECT_TRUE(Near(Seen(alive, OnScreen(MiddleOf(big))), red, 8));
+  EXPECT_TRUE(Near(Seen(alive, OnScreen(MiddleOf(other))), green, 8));
   Shot("alive");
   stage.WaitUntil([] { return Scenes::ActiveName() == "RewardStar"; }, 40);
   EXPECT_EQ(ModuleProgressService::getInstance().GetProgress(GetParam().level)->Draw, 3);
