@@ -144,7 +144,7 @@ local function colouringFigure(level, row)
     slots[i] = { name = "m" .. i, parent = parent, at = at, picture = draw(("%s/Sprites/slot/%d"):format(folder, i), box, joints[i], 1, iconCut.filled(white, inside)) }
     overlays[i] = {
       name = "m" .. i .. "_lines", parent = "m" .. i, at = { 0, 0 },
-      picture = draw(("%s/Sprites/lines/%d"):format(folder, i), box, joints[i], 1.5, iconCut.inside(each, { iconCut.contour(whole), lines })),
+      picture = draw(("%s/Sprites/lines/%d"):format(folder, i), box, joints[i], 1.5, iconCut.inside(each, { iconCut.contour(iconCut.solid(whole)), lines })),
     }
   end
   for _, i in ipairs(row.order) do table.insert(rig, slots[i]) end
