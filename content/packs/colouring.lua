@@ -100,7 +100,6 @@ end
 local function colouringFigure(level, row)
   local folder = "NewDraw/" .. row.word
   local silhouette = iconCut.solid(iconCut.recoloured(row, row.apart or {}))
-  local whole = iconCut.recoloured(row, {})
   local lines = iconCut.lines(row)
   local joints, hang = iconCut.joints(row)
   local draw = iconCut.draw
@@ -119,7 +118,7 @@ local function colouringFigure(level, row)
     table.insert(rig, { name = bone[1], parent = parent, at = at })
   end
 
-  local slots = {}
+  local slots, papers = {}, {}
   for i, each in ipairs(row.pieces) do
     local box = iconCut.box(each)
     local middle = { box.left + box.width / 2, box.top + box.height / 2 }
@@ -138,15 +137,23 @@ local function colouringFigure(level, row)
       c.PolygonCollider { points = corners },
       c.ShapePart {},
     }
-    outlines[i] = iconCut.inside(each, iconCut.contour(iconCut.inside(each, silhouette), 6))
+    outlines[i] = iconCut.inside(each, iconCut.contour(inside, 6))
 
     local parent, at = hangOn(i, each.parent)
     slots[i] = { name = "m" .. i, parent = parent, at = at, picture = draw(("%s/Sprites/slot/%d"):format(folder, i), box, joints[i], 1, iconCut.filled(white, inside)) }
+    -- Over the child's colours, the part's edge and the icon's lines, as the page showed them; under them,
+    -- white paper a little wider than the part, so that no seam opens as the parts move.
     overlays[i] = {
       name = "m" .. i .. "_lines", parent = "m" .. i, at = { 0, 0 },
-      picture = draw(("%s/Sprites/lines/%d"):format(folder, i), box, joints[i], 1.5, iconCut.inside(each, { iconCut.contour(iconCut.solid(whole)), lines })),
+      picture = draw(("%s/Sprites/lines/%d"):format(folder, i), box, joints[i], 1.5, iconCut.inside(each, { outlines[i], lines })),
+    }
+    local wider = { left = box.left - 4, top = box.top - 4, width = box.width + 8, height = box.height + 8 }
+    papers[i] = {
+      name = "m" .. i .. "_paper", parent = "m" .. i, at = { 0, 0 },
+      picture = draw(("%s/Sprites/paper/%d"):format(folder, i), wider, joints[i], 1, iconCut.filled(white, inside, 3)),
     }
   end
+  for _, i in ipairs(row.order) do table.insert(rig, papers[i]) end
   for _, i in ipairs(row.order) do table.insert(rig, slots[i]) end
   for _, i in ipairs(row.order) do table.insert(rig, overlays[i]) end
 
