@@ -27,6 +27,8 @@ constexpr auto kObjects = R"(
     {"class": "ToolContent", "applyColor": true, "gradientColor": {"keys": [{"time": 0, "color": "#ff0000"}]}}]},
   {"name": "blue", "components": [{"class": "Image", "sprite": "white"},
     {"class": "ToolContent", "applyColor": true, "gradientColor": {"keys": [{"time": 0, "color": "#0000ff"}]}}]},
+  {"name": "glaze", "components": [{"class": "Image", "sprite": "white"},
+    {"class": "ToolContent", "applyColor": true, "gradientColor": {"keys": [{"time": 0, "color": "#ff800080"}, {"time": 1, "color": "#2040ffc0"}]}}]},
   {"name": "thin", "components": [{"class": "Image"}, {"class": "ThicknessSize", "value": 0.1}]},)";
 
 constexpr auto kFields = R"(, "linePrefab": "Prefabs/Line", "stampPrefab": "Prefabs/Stamp",
@@ -173,6 +175,33 @@ TEST_F(ColouringPage, StrokesStayWhereTheyWereDrawnInTheWorldAsTheViewZoomsAndPa
   EXPECT_EQ(Seen({0, -1}), kRed);
   EXPECT_EQ(Seen({0.2f, -1}), kPaper);
   EXPECT_EQ(SeenOnScreen(before), kRed);
+}
+
+TEST_F(ColouringPage, ThePageShowsWhatDrawingEachStrokeWouldShowEvenWhereTranslucentStrokesCross) {
+  Choose("crayon", "glaze");
+  Named<ThicknessSize>("thin").value = 0.3f;
+  CameraZoom::currentOrthographicSize = 2.7f;
+  view().Object()->SetPosition({0.3f, -0.2f, 0});
+  stage.Wait(2);
+  for (int i = 0; i < 6; ++i) Stroke({-3.0f + 0.7f * i, -1.5f}, {-1.0f + 0.5f * i, 1.2f - 0.4f * i});
+  Stroke({-3, -0.6f}, {3, 0.4f});
+  const Bitmap paged = stage.Look();
+  ASSERT_GT(page().Repaintings() + page().Additions(), 0);
+  // Each stroke drawn on its own, as without a page, by the drawing camera.
+  page().SetEnabled(false);
+  for (const ObjectRef& stroke : Drawn()) stroke->layer = DrawGameManager::kContentsLayer;
+  const Bitmap drawn = stage.Look();
+  ASSERT_EQ(paged.texels.size(), drawn.texels.size());
+  int most = 0, differing = 0;
+  for (size_t i = 0; i < paged.texels.size(); ++i) {
+    const Texel a = paged.texels[i], b = drawn.texels[i];
+    const int by = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    most = std::max(most, by);
+    differing += by > 0;
+  }
+  EXPECT_LE(most, 2) << "only by the rounding of the blending, in " << differing << " pixels";
+  EXPECT_NE(paged.At(static_cast<int>(OnScreen({0, -0.1f}).x), static_cast<int>(OnScreen({0, -0.1f}).y)),
+            kPaper);
 }
 
 TEST_F(ColouringPage, ClearingOrShowingAnotherFigureEmptiesIt) {
