@@ -42,6 +42,7 @@ class CachedGroup : public DrawGroup {
     std::shared_ptr<RenderTexture> texture;
     Affine view;  // The camera's, from the world to the screen, when it was painted from scratch.
     Rect area;
+    Rect painted;            // Where it holds anything, in whole pixels of the screen.
     std::vector<Kept> kept;  // What it holds, in the order of painting.
     bool stale = true;
   };

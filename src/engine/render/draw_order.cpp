@@ -186,6 +186,18 @@ bool SameView(const Affine& painted, const Affine& now, const Rect& area) {
   return true;
 }
 
+// What the corners cover besides what was covered before, in whole pixels of the area, so that a page's
+// texels lie on the screen's.
+Rect Covered(std::span<const Painter::Vertex> corners, const Rect& before, const Rect& area) {
+  std::optional<Rect> covered;
+  if (!before.Empty()) covered = before;
+  for (const Painter::Vertex& corner : corners) {
+    const Vec2 at = corner.position;
+    covered = covered ? Rect{glm::min(covered->min, at), glm::max(covered->max, at)} : Rect{at, at};
+  }
+  return covered ? Rect{glm::floor(covered->min), glm::ceil(covered->max)}.Intersection(area) : Rect{};
+}
+
 // Brings the camera's page of a cached group up to date with what the group keeps: painted from scratch
 // when anything else changed, or else with only what was added after all that the page holds.
 const CachedGroup::Page& PaintPage(Painter& painter, const Item& item, const Camera& camera,
@@ -213,6 +225,7 @@ const CachedGroup::Page& PaintPage(Painter& painter, const Item& item, const Cam
   const bool confined = ConfineTo(painter, camera);
   PaintSteps(painter, keeps.subspan(first), view);
   if (confined) painter.Pop();
+  page.painted = Covered(painter.Vertices(), fromScratch ? Rect{} : page.painted, area);
   paintTarget({*page.texture, fromScratch ? std::optional(Color{0, 0, 0, 0}) : std::nullopt}, painter);
   cache.CountPainting(fromScratch);
   if (fromScratch) {
@@ -224,12 +237,14 @@ const CachedGroup::Page& PaintPage(Painter& painter, const Item& item, const Cam
   return page;
 }
 
-// The page over the camera's area, and what is live over it.
+// The page where it holds anything, and what is live over it.
 void PaintFromPage(Painter& painter, const Item& item, const Affine& view, const CachedGroup::Page& page) {
   const Vec2 size(page.texture->Width(), page.texture->Height());
   painter.SetTransform(Affine());
   painter.SetTint({});
-  painter.Quad(page.texture->Picture(), page.area, {}, {page.area.min / size, page.area.max / size});
+  const Rect& painted = page.painted;
+  if (!painted.Empty())
+    painter.Quad(page.texture->Picture(), painted, {}, {painted.min / size, painted.max / size});
   PaintSteps(painter, std::span(item.steps).subspan(item.kept), view);
 }
 
