@@ -7,6 +7,7 @@
 #include "drawing/colouring/camera_gestures.h"
 #include "engine/input/input.h"
 #include "engine/render/cached_group.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
 namespace starpath {
@@ -175,6 +176,14 @@ TEST_F(ColouringPage, StrokesStayWhereTheyWereDrawnInTheWorldAsTheViewZoomsAndPa
   EXPECT_EQ(Seen({0, -1}), kRed);
   EXPECT_EQ(Seen({0.2f, -1}), kPaper);
   EXPECT_EQ(SeenOnScreen(before), kRed);
+
+  // The view put back within a step, as the finish does before it photographs the frame.
+  view().orthographicSize = 2;
+  const Bitmap photographed =
+      Renderer::Current()->ReadFrame({OnScreen({-0.5f, -1.25f}), OnScreen({0.5f, -0.75f})});
+  const glm::ivec2 middle{photographed.width / 2, photographed.height / 2};
+  EXPECT_EQ(photographed.At(middle.x, middle.y), kRed);
+  EXPECT_EQ(photographed.At(photographed.width / 5, middle.y), kPaper);
 }
 
 TEST_F(ColouringPage, ThePageShowsWhatDrawingEachStrokeWouldShowEvenWhereTranslucentStrokesCross) {
