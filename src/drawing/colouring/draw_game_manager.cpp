@@ -4,6 +4,7 @@
 #include "drawing/colouring/shape_part.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/log/log.h"
+#include "engine/render/cached_group.h"
 #include "engine/routine/waits.h"
 #include "engine/settings/stored_settings.h"
 #include "startup/bundles/resources_util.h"
@@ -67,6 +68,7 @@ void DrawGameManager::InstantiateDrawingContents() {
     const std::string name = (shape.instance ? shape.instance->name : std::string("Shape")) + " Contents";
     const ObjectRef holder = SceneObject::Create(name, drawingArea);
     holder->layer = kContentsLayer;
+    holder->Add<CachedGroup>()->sortingOrder = Line::kStrokeOrder;
     const Ref<DrawingContents> contents = holder->Add<DrawingContents>();
     const Ref<History> history = holder->Add<History>();
     history->undoBtn = undoBtn;

@@ -112,12 +112,16 @@ class DrawGameManager : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnDestroy() override;
   // Whether a press begins on the page (the scene's draw area, or no part of a canvas), and not on a button
   // of the bars over it.
   static bool PressIsOnThePage();
   // The pointer on the camera, on the plane z = 0.
   static Vec3 PointerOn(const Ref<Camera>& camera);
+  // The shown figure's page keeps its strokes and stamps up to the first that still changes: the stroke that
+  // is drawn, or one whose drips still run. That one and all after it are drawn every frame.
+  void KeepSettledOnThePage() const;
   // For a stamp or a fill: a press acts, and a release sets the cursor back.
   void UseTap(void (DrawGameManager::*act)());
   // The tools that show a content's picture on their icons show the one at this index.

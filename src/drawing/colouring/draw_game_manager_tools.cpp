@@ -9,6 +9,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"
+#include "engine/render/cached_group.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid.h"
@@ -19,6 +20,13 @@ namespace {
 
 Ref<History> HistoryOf(const Ref<DrawingContents>& contents) {
   return contents ? contents->Object()->Get<History>() : nullptr;
+}
+
+bool DripsRun(const SceneObject& stroke) {
+  return std::ranges::any_of(stroke.OwnedChildren(), [](const auto& drip) {
+    const Ref<PaintLine> paint = drip->template Get<PaintLine>();
+    return paint && paint->isLerping;
+  });
 }
 
 }  // namespace
@@ -55,6 +63,21 @@ void DrawGameManager::OnFrame() {
     case ToolFeature::Hand:
       return;
   }
+}
+
+void DrawGameManager::OnLateFrame() {
+  KeepSettledOnThePage();
+}
+
+void DrawGameManager::KeepSettledOnThePage() const {
+  const Ref<DrawingContents> contents = CurrentContents();
+  const Ref<CachedGroup> page = contents ? contents->Object()->Get<CachedGroup>() : nullptr;
+  if (!page) return;
+  const SceneObject* drawn = currentLine ? currentLine->Object().Get() : nullptr;
+  const auto& children = contents->Object()->OwnedChildren();
+  const auto live = std::ranges::find_if(
+      children, [&](const auto& child) { return child.get() == drawn || DripsRun(*child); });
+  page->liveFrom = live == children.end() ? nullptr : live->get();
 }
 
 void DrawGameManager::UseLineFeature() {

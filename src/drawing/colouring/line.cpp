@@ -5,11 +5,6 @@
 #include "engine/base/time.h"
 
 namespace starpath {
-namespace {
-
-constexpr int kStrokeOrder = 30;
-
-}  // namespace
 
 STARPATH_REGISTER(Line);
 STARPATH_REGISTER(PaintLine);
@@ -127,6 +122,12 @@ void PaintLine::OnFrame() {
   secondPoint.x = glm::mix(secondPoint.x, targetPoint.x, move);
   secondPoint.y = glm::mix(secondPoint.y, targetPoint.y, move);
   endWidth = glm::mix(endWidth, targetWidth, std::min(widthLerpSpeed * Time::kStep, 1.0f));
+  if (glm::distance(Vec2(secondPoint), Vec2(targetPoint)) < kSettled &&
+      std::abs(endWidth - targetWidth) < kSettled) {
+    secondPoint = {targetPoint.x, targetPoint.y, secondPoint.z};
+    endWidth = targetWidth;
+    isLerping = false;
+  }
   if (!renderer_) return;
   renderer_->SetPosition(1, secondPoint);
   renderer_->startWidth = startWidth;

@@ -14,6 +14,7 @@ class Line : public Component {
   static void Describe(Class<Line>& c);
 
   static constexpr double kDripInterval = 0.15;
+  static constexpr int kStrokeOrder = 30;
   static constexpr float kBezierScale = 0.3f;
 
   PicturePtr material;  // The band's picture.
@@ -51,10 +52,13 @@ class Line : public Component {
 };
 
 // A drip of paint that a stroke throws: a short band from where it fell that runs down and thins out, and
-// goes with its stroke.
+// goes with its stroke. It settles, and stops lerping, once it is within a thousandth of a unit (a tenth of
+// a design pixel) of its end and its width.
 class PaintLine : public Component {
  public:
   static void Describe(Class<PaintLine>& c);
+
+  static constexpr float kSettled = 1e-3f;
 
   bool isLerping = false;
   float startWidth = 0, endWidth = 0, targetWidth = 0;

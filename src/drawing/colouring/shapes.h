@@ -64,7 +64,9 @@ class DrawCanvas : public Component {
 
 // What the child has made of one figure, on an object of the layer "MiddleCamera" named after it with
 // " Contents": its strokes and stamps as children, the colour and drawing order of each part, and the
-// running drawing order of strokes and stamps. The same object carries the figure's History.
+// running drawing order of strokes and stamps. The same object carries the figure's History, and a
+// CachedGroup at the strokes' drawing order, so that strokes and stamps are drawn above the parts in the
+// order of their making, those that have settled from a page.
 class DrawingContents : public Component {
  public:
   static void Describe(Class<DrawingContents>& c);

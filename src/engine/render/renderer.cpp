@@ -201,16 +201,17 @@ Renderer::~Renderer() {
 
 void Renderer::Draw() {
   Painter& painter = device_->painter;
-  const Color background = PaintScene(painter, [this](const Camera& camera, Painter& seen) {
-    const RenderTexture& target = *camera.targetTexture;
-    const Vec2 size(target.Width(), target.Height());
-    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
-    glViewport(0, 0, target.Width(), target.Height());
+  const Color background = PaintScene(painter, [this](const PaintTarget& target, Painter& seen) {
+    const RenderTexture& texture = target.texture;
+    const Vec2 size(texture.Width(), texture.Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, texture.Framebuffer());
+    glViewport(0, 0, texture.Width(), texture.Height());
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
-    const Color clear = camera.background;
-    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (const std::optional<Color> clear = target.clear) {
+      glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBufferData(GL_ARRAY_BUFFER, seen.Vertices().size_bytes(), seen.Vertices().data(), GL_STREAM_DRAW);
     device_->paint.Use(size);
     for (const Painter::Batch& batch : seen.Batches()) {
