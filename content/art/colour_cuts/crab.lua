@@ -27,5 +27,5 @@ return {
       box = { 82, 57, 128, 112 }, joint = { 94, 82 }, parent = 1 },
   },
   order = { 4, 5, 2, 3, 1 },
-  ears = { 2, 3 },
+  head = 1, ears = { 2, 3 },
 }
