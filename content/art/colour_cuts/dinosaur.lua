@@ -35,7 +35,7 @@ return {
     -- The back legs, the far one showing under the belly beside the near one.
     { { { 51, 107.4 }, { 62, 107.6 }, { 74.6, 107.4 }, { 73, 100.5 }, { 80, 101 }, { 90, 104 }, { 93, 110 }, { 128, 110 }, { 128, 128 },
         { 51, 128 } },
-      box = { 61, 99, 93, 124 }, joint = { 80, 103 }, parent = "torso" },
+      box = { 51, 99, 93, 124 }, joint = { 80, 103 }, parent = "torso" },
   },
   order = { 6, 8, 5, 3, 4, 7, 2, 1 },
   head = 1, tail = 5, ears = {},

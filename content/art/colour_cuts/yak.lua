@@ -18,14 +18,15 @@ for i, x in ipairs(LOCKS) do
   table.insert(corners, { x + 1, LENGTHS[i], 0.5 })
 end
 
--- Its outline, each rounded corner followed along its curve.
+-- Its outline, each rounded corner followed along its curve in STEPS.
+local STEPS = 8
 local edge = {}
 for i, corner in ipairs(corners) do
   local before, after, round = corners[(i - 2) % #corners + 1], corners[i % #corners + 1], corner[3]
   local from = { corner[1] + (before[1] - corner[1]) * round, corner[2] + (before[2] - corner[2]) * round }
   local to = { corner[1] + (after[1] - corner[1]) * round, corner[2] + (after[2] - corner[2]) * round }
-  for step = 0, 4 do
-    local t = step / 4
+  for step = 0, STEPS do
+    local t = step / STEPS
     local a, b, c = (1 - t) ^ 2, 2 * (1 - t) * t, t ^ 2
     table.insert(edge, { a * from[1] + b * corner[1] + c * to[1], a * from[2] + b * corner[2] + c * to[2] })
   end
@@ -69,7 +70,8 @@ end
 -- Where the skirt meets the chin, the face, the hair of the shoulders, the back, the last lock and the lock
 -- between the front legs and the back ones.
 local CHIN, FACE, SHOULDER = nearest(36.6, 80.2), nearest(49.5, 70.3), nearest(80, 66.5)
-local LAST, MIDDLE = (12 - 1) * 5 + 3, (24 - 1) * 5 + 3
+local function tip(corner) return (corner - 1) * (STEPS + 1) + STEPS // 2 + 1 end
+local LAST, MIDDLE = tip(12), tip(24)
 
 -- The head's edge against the hair of the shoulders: over the fringe, up and down round the near horn, round
 -- the ear and down the face.
@@ -109,7 +111,7 @@ return {
       box = { 2, 4, 71, 85 }, joint = { 56, 44 }, parent = "torso" },
     -- The hair over its shoulders.
     { joined(NECK, along(FACE, SHOULDER), reversed(WITHERS)),
-      box = { 48, 8, 86, 72 }, joint = { 66, 50 }, parent = "torso" },
+      box = { 43, 8, 86, 72 }, joint = { 66, 50 }, parent = "torso" },
     -- The back and the rump, with the tail.
     { joined({ { 128, 0 }, { 128, 100 } }, backwards(LAST, SHOULDER), reversed(WITHERS)),
       box = { 79, 24, 126, 99 }, joint = { 100, 50 }, parent = "torso" },
@@ -119,7 +121,7 @@ return {
     { joined({ { 0, 128 }, { 77, 128 } }, along(MIDDLE, CHIN), JAW),
       box = { 24, 79, 78, 125 }, joint = { 55, 95 }, parent = "torso" },
     { joined({ { 128, 100 } }, along(LAST, MIDDLE), { { 77, 128 }, { 128, 128 } }),
-      box = { 77, 86, 116, 118 }, joint = { 98, 95 }, parent = "torso" },
+      box = { 76, 86, 121, 118 }, joint = { 98, 95 }, parent = "torso" },
   },
   order = { 6, 5, 3, 2, 4, 1 },
   head = 1, ears = {},
