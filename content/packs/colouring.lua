@@ -27,7 +27,7 @@ local ui = require "lib.ui"
 local object, c = scene.object, scene.components
 local white = palette.white
 
--- The words, in the order of their levels, and the home that each comes alive in.
+-- The words, and the home that each comes alive in.
 local WORDS = {
   crab = "sea", octopus = "sea", owl = "sky", panda = "meadow", pig = "meadow", penguin = "sea", bee = "sky",
   queenbee = "sky", rabbit = "meadow", sheep = "meadow", shark = "sea", dolphin = "sea", tiger = "meadow",
@@ -385,22 +385,20 @@ end
 
 ---- The packs
 
-for word in pairs(WORDS) do
-  local ok, row = pcall(require, "art.colour_cuts." .. word)
-  if ok then
-    local level = course.find(word)
-    pack.define({ level = level, module = "Draw" }, function()
-      colourKit.voices()
-      colouringFigure(level, row)
-      local folder = "NewDraw/" .. word
-      sound.english(("%s/Audios/%s.mp3"):format(folder, word), level.english)
-      sound.clip(("%s/Audios/%s_1.mp3"):format(folder, word), piece.sequence {
-        piece.chinese(level.chinese, level.pinyin), piece.pause(0.2), piece.chinese(level.chinese, level.pinyin), piece.pause(0.2),
-        piece.english(level.english),
-      })
-      colouringScene(word)
-    end)
-  elseif not tostring(row):find("there is no file content/art/colour_cuts/", 1, true) then
-    error(row, 0)
-  end
+local function define(level, row)
+  pack.define({ level = level, module = "Draw" }, function()
+    colourKit.voices()
+    colouringFigure(level, row)
+    local folder = "NewDraw/" .. level.text
+    sound.english(("%s/Audios/%s.mp3"):format(folder, level.text), level.english)
+    sound.clip(("%s/Audios/%s_1.mp3"):format(folder, level.text), piece.sequence {
+      piece.chinese(level.chinese, level.pinyin), piece.pause(0.2), piece.chinese(level.chinese, level.pinyin), piece.pause(0.2),
+      piece.english(level.english),
+    })
+    colouringScene(level.text)
+  end)
+end
+
+for _, level in ipairs(course.words) do
+  if WORDS[level.text] then define(level, require("art.colour_cuts." .. level.text)) end
 end

@@ -2,8 +2,6 @@
 // with a colour of its own, a stroke is drawn and a stamp dropped, and the finish photographs the parts onto
 // the animal, which comes alive in those colours in the rendered frame; the word is heard and shown, and the
 // module ends with its stars.
-#include <fstream>
-
 #include "drawing/colouring/draw_game_manager.h"
 #include "drawing/colouring/shape_part.h"
 #include "engine/render/screen.h"
@@ -57,9 +55,10 @@ class ColourPack : public ::testing::TestWithParam<Word> {
     return DrawGameManager::CurrentShape()->Child("Parts")->Children();
   }
 
-  // Whether the screen shows the colour within a few pixels of the point.
+  // Whether the screen shows the colour near the point: the living animal sways, and no two parts share a
+  // colour.
   static bool Shows(const Bitmap& screen, Vec2 point, Texel colour) {
-    return ShowsNear(screen, point, colour, 6, 8);
+    return ShowsNear(screen, point, colour, 16, 8);
   }
 
   void Choose(std::string_view tool, int content) {
@@ -137,11 +136,9 @@ std::vector<Word> Words() {
       {76, "yak"},   {79, "zebra"},    {80, "dinosaur"},
   };
   std::vector<Word> words;
-  for (const auto& [level, text] : levels) {
-    if (std::ifstream(fmt::format("{}/art/colour_cuts/{}.lua", STARPATH_CONTENT_DIR, text)))
-      words.push_back({level, text, Vec2(1664, 768)});
-  }
-  for (const auto& [level, text] : std::vector<std::pair<int, std::string>>{{41, "owl"}})
+  for (const auto& [level, text] : levels) words.push_back({level, text, Vec2(1664, 768)});
+  for (const auto& [level, text] :
+       std::vector<std::pair<int, std::string>>{{41, "owl"}, {38, "crab"}, {49, "queenbee"}, {79, "zebra"}})
     words.push_back({level, text, Vec2(1024, 768)});
   return words;
 }
