@@ -122,4 +122,27 @@ function scratch.hint(name, position, sortingOrder)
   }
 end
 
+-- The sources and the level script of a scratch scene: what the card hides is the object "found" with its
+-- "glow", and the scene has "burst" and the star show's "success". `values` and `objects` are the script's
+-- parameters of this scene, with the card's path as the object "card".
+function scratch.script(values, objects)
+  local valueParams = {
+    { name = "rub", value = scratch.voice.rub }, { name = "found", value = scratch.voice.found },
+    { name = "fxSparkle", value = scratch.sounds.sparkle }, { name = "fxCheer", value = scratch.sounds.cheer },
+  }
+  local objectParams = {
+    { name = "found", value = "found" }, { name = "glow", value = "found/glow" }, { name = "burst", value = "burst" },
+    { name = "success", value = "success" }, { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
+  }
+  for _, each in ipairs(values) do table.insert(valueParams, each) end
+  for _, each in ipairs(objects) do table.insert(objectParams, each) end
+  return {
+    scene.object "voice" { scene.components.AudioSource {} },
+    scene.object "effects" { scene.components.AudioSource {} },
+    scene.object "level" {
+      scene.components.ScriptHostBehaviour { scriptName = "ScratchCard", valueParams = valueParams, objectParams = objectParams },
+    },
+  }
+end
+
 return scratch

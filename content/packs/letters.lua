@@ -325,25 +325,11 @@ local function uncover(level)
     object "front" { position = { 0, -3.29 }, c.SpriteRenderer { sprite = cards.meadowFront, sortingOrder = 6 } },
     object "burst" { position = { x, y, -1 }, particles.starBurst { playOnCreate = false } },
     starShow(),
-    object "voice" { c.AudioSource {} },
-    object "effects" { c.AudioSource {} },
-    object "level" {
-      c.ScriptHostBehaviour {
-        scriptName = "ScratchCard",
-        valueParams = {
-          { name = "mask", value = "DrawMask" },
-          { name = "rub", value = scratch.voice.rub }, { name = "found", value = scratch.voice.found },
-          { name = "say", value = table.concat({ lines.capital, lines.small, lines.animal }, ",") },
-          { name = "jump", value = "capital,small,animal,word" },
-          { name = "fxSparkle", value = scratch.sounds.sparkle }, { name = "fxCheer", value = scratch.sounds.cheer },
-        },
-        objectParams = {
-          { name = "found", value = "found" }, { name = "glow", value = "found/glow" }, { name = "burst", value = "burst" },
-          { name = "card", value = "scratch/mask" }, { name = "tibo", value = "tibo" }, { name = "success", value = "success" },
-          { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
-        },
-      },
-    },
+    scratch.script({
+      { name = "mask", value = "DrawMask" },
+      { name = "say", value = table.concat({ lines.capital, lines.small, lines.animal }, ",") },
+      { name = "jump", value = "capital,small,animal,word" },
+    }, { { name = "card", value = "scratch/mask" }, { name = "tibo", value = "tibo" } }),
   })
 end
 

@@ -365,25 +365,11 @@ local function uncover(level)
     scratch.hint("hand", { 1.3, HIDDEN_Y - 1.1 }, 8),
     object "burst" { position = { 0, HIDDEN_Y, -1 }, particles.starBurst { playOnCreate = false } },
     starShow(),
-    object "voice" { c.AudioSource {} },
-    object "effects" { c.AudioSource {} },
-    object "level" {
-      c.ScriptHostBehaviour {
-        scriptName = "ScratchCard",
-        valueParams = {
-          { name = "mask", value = "SkySeaDrawMask" },
-          { name = "rub", value = scratch.voice.rub }, { name = "found", value = scratch.voice.found },
-          { name = "say", value = sound.english("Audios/words/name_" .. level.text, level.english) },
-          { name = "jump", value = "animal" }, { name = "appear", value = "word" },
-          { name = "fxSparkle", value = scratch.sounds.sparkle }, { name = "fxCheer", value = scratch.sounds.cheer },
-        },
-        objectParams = {
-          { name = "found", value = "found" }, { name = "glow", value = "found/glow" }, { name = "burst", value = "burst" },
-          { name = "card", value = "card" }, { name = "hand", value = "hand" }, { name = "success", value = "success" },
-          { name = "voice", value = "voice" }, { name = "effects", value = "effects" },
-        },
-      },
-    },
+    scratch.script({
+      { name = "mask", value = "SkySeaDrawMask" },
+      { name = "say", value = sound.english("Audios/words/name_" .. level.text, level.english) },
+      { name = "jump", value = "animal" }, { name = "appear", value = "word" },
+    }, { { name = "card", value = "card" }, { name = "hand", value = "hand" } }),
   })
 end
 
