@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "engine/base/json.h"
 #include "english/testing/choice_pages.h"
 #include "english/testing/test_words.h"
+#include "letters/letter_table.h"
 #include "numbers/frame/base_num_manager.h"
 
 namespace starpath {
@@ -62,9 +64,17 @@ TEST(DrawnAssets, EveryBuiltInNameThatChanceOrAListCanBuildIsBaked) {
   for (int digit = 1; digit <= 10; ++digit) {
     for (int pin = 1; pin <= 4; ++pin) pins.push_back(fmt::format("Sprites/pin_{}/{}.png", digit, pin));
   }
-  std::vector<std::string> letters;
-  for (char letter = 'a'; letter <= 'z'; ++letter) letters.emplace_back(1, letter);
-
+  std::vector<std::string> letters, capitals, writing;
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    const std::string small(1, letter), capital(1, static_cast<char>(std::toupper(letter)));
+    letters.push_back(small);
+    capitals.push_back(capital);
+    const auto game = [&](const std::string& folder, char form) {
+      return fmt::format("Write/{}/Prefabs/game_{}.json", folder, TemplateNameOf(form).value());
+    };
+    // The game writes each form from its own folder; learning the letter writes both from the level's.
+    writing.insert(writing.end(), {game(small, letter), game(capital, capital[0]), game(small, capital[0])});
+  }
   const Drawn drawn[] = {
       {"menu/rewards/success.cpp: the stars' praise, one of two lines", stars},
       {"menu/rewards/reward_star.cpp: one of six lines, or 'fighting' for a star",
@@ -108,8 +118,10 @@ TEST(DrawnAssets, EveryBuiltInNameThatChanceOrAListCanBuildIsBaked) {
       {"english/song: every letter's song, which blows both forms",
        Join({Each("Sing/{0}/Prefabs/big_{0}.json", letters), Each("Sing/{0}/Prefabs/lit_{0}.json", letters),
              Each("Sing/{0}/Audios/{0}.ogg", letters)})},
-      {"letters/letter_control.cpp: the name of every letter that is written",
-       Each("Write/{0}/Audios/{0}.ogg", letters)},
+      {"letters/letter_control.cpp: the name of every letter that is written, in either form",
+       Join({Each("Write/{0}/Audios/{0}.ogg", letters), Each("Write/{0}/Audios/{0}.ogg", capitals)})},
+      {"letters/write_letter_main.cpp: both forms of every letter, in the game and below the level's letter",
+       writing},
   };
   int names = 0;
   for (const auto& [where, list] : drawn) {
