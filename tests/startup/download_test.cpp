@@ -339,6 +339,43 @@ TEST_F(Downloads, AnEndInEachPhaseLeavesWhatTheNextStartFinishes) {
   EXPECT_FALSE(fs::exists(Module() + "Scenes/half.json"));
 }
 
+// The app may end at any moment after the queue has moved on, so what it moved on from is on the disk:
+// the checked zip as the unpacking begins, and the module as the queue completes, when the zip is gone.
+TEST_F(Downloads, WhatTheQueueReportsIsAlreadySaved) {
+  LevelResInfo listed = *Record();
+  Catalogue().UpdateList({listed});
+  const auto info = Catalogue().GetResInfo(kLevel, LevelResType::Recognize);
+  info->SavePath = Catalogue().GetDownloadSavePath(info->LevelFile);
+  const auto Saved = [] {
+    const auto list =
+        StoreFile::ReadList<LevelResInfo>(Catalogue().GetConfigPath() + Catalogue().GetConfigName());
+    const auto found = std::ranges::find(list.value(), kLevel, &LevelResInfo::LevelId);
+    return found == list->end() ? LevelResInfo() : *found;
+  };
+  DownloadFileQueue queue;
+  for (const auto& item : std::initializer_list<std::shared_ptr<IDownloadFileItem>>{
+           std::make_shared<DownloadFileItem>(info, false),
+           std::make_shared<UnZipFileItem>(info, false, info->SavePath, Module())}) {
+    item->ActionSaveConfig = [] { Catalogue().SaveConfig(); };
+    queue.AddItem(item);
+  }
+  std::optional<LevelResInfo> asUnpackingBegan, asCompleted;
+  queue.OnUpdateStatus.Add([&](int, QueueItemType type, QueueItemStatus status) {
+    if (type == QueueItemType::UnZip && status == QueueItemStatus::Begin) asUnpackingBegan = Saved();
+  });
+  queue.OnQueueComplete.Add([&](int) {
+    EXPECT_FALSE(fs::exists(info->SavePath));
+    asCompleted = Saved();
+  });
+  EXPECT_EQ(Run(queue), "complete");
+  ASSERT_TRUE(asUnpackingBegan && asCompleted);
+  EXPECT_EQ(asUnpackingBegan->DownloadStatus, DownloadStatus::DownloadComplete);
+  EXPECT_FALSE(asUnpackingBegan->IsUnZiped);
+  EXPECT_EQ(asCompleted->DownloadStatus, DownloadStatus::DownloadComplete);
+  EXPECT_TRUE(asCompleted->IsUnZiped);
+  EXPECT_EQ(asCompleted->LocalVersion, "1.2");
+}
+
 TEST_F(Downloads, UnpackingKeepsAPlayableModuleWhateverHappens) {
   const auto info = Record();
   const auto Downloaded = [&] {

@@ -55,7 +55,10 @@ Vec2 Stage::DefaultScreen() {
   return size;
 }
 
-Stage::Stage(Vec2 screen) {
+Stage::Stage(Vec2 screen) : Stage(screen, {}) {}
+
+Stage::Stage(Vec2 screen, fs::path dataFolder) {
+  if (!dataFolder.empty()) data_ = std::move(dataFolder);
   setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/false);
   // Tests keep out of the developer's keyring.
   unsetenv("DBUS_SESSION_BUS_ADDRESS");

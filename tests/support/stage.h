@@ -22,6 +22,8 @@ class Stage {
   static Vec2 DefaultScreen();
 
   explicit Stage(Vec2 screen = DefaultScreen());
+  // On a data folder that outlives the stage, as another run of the app left it; empty for a new one.
+  Stage(Vec2 screen, fs::path dataFolder);
 
   LogWatch log;
   // Real time that a step gives a silent server. Tests of stalls and time-outs shorten it.
@@ -49,7 +51,7 @@ class Stage {
 
   Engine& TheEngine() { return *engine_; }
   const Renderer& TheRenderer() const { return *renderer_; }
-  fs::path DataFolder() const { return folder_ / "data"; }
+  const fs::path& DataFolder() const { return data_; }
   // Quits, and starts again on the same data folder: as a guest, and with stores that read their files anew.
   void Restart();
 
@@ -57,6 +59,7 @@ class Stage {
   void OpenWindow();
 
   TempFolder folder_;
+  fs::path data_ = folder_ / "data";
   DesktopActivity activity_;
   std::optional<Window> window_;
   std::optional<Renderer> renderer_;

@@ -146,12 +146,12 @@ void DownloadFileItem::OnChecked(bool matches) {
   if (matches) {
     resInfo->DownloadStatus = DownloadStatus::DownloadComplete;
     resInfo->LocalVersion = resInfo->Version;
-    Complete();
-  } else {
-    // The zip stays, and the next download replaces it.
-    Fail(fmt::format("文件完整性效验失败，{}_{}", resInfo->GetItemName(), resInfo->LevelId));
   }
+  // Saved before the queue goes on, which may unpack the zip and delete it.
   SaveConfig();
+  if (matches) return Complete();
+  // The zip stays, and the next download replaces it.
+  Fail(fmt::format("文件完整性效验失败，{}_{}", resInfo->GetItemName(), resInfo->LevelId));
 }
 
 void DownloadFileItem::ReloadDownload(std::string module, int id) {
@@ -241,22 +241,22 @@ void UnZipFileItem::Finish(const Result& result) {
       resInfo->IsUnZiped = true;
       resInfo->LocalVersion = resInfo->Version;
       resInfo->UpdateLevel = false;
+      // The catalogue knows of the module before the zip goes: the app may end at any moment, and then
+      // it would find neither a zip nor a module that it counts as unpacked, and ask for a download.
+      SaveConfig();
       if (std::error_code error; fs::exists(zipFilePath) && !fs::remove(zipFilePath, error)) {
         Log::Info("删除压缩文件失败，错误：{}", error.message());
       }
-      Complete();
-      break;
+      return Complete();
     case Outcome::Failed:
       resInfo->DownloadStatus = DownloadStatus::WaitDownload;
+      SaveConfig();
       if (result.diskFull) {
         canSkinException = false;
-        Fail(std::string("关卡数据包解压失败,错误原因:") + kDiskFull);
-      } else {
-        Fail("关卡数据包解压失败，点击重新下载,错误信息:" + result.error);
+        return Fail(std::string("关卡数据包解压失败,错误原因:") + kDiskFull);
       }
-      break;
+      return Fail("关卡数据包解压失败，点击重新下载,错误信息:" + result.error);
   }
-  SaveConfig();
 }
 
 // ---- File check
