@@ -1,5 +1,7 @@
 #include "core/app/app_const.h"
 #include "engine/scene/scenes.h"
+#include "net/api/study_api.h"
+#include "net/api/user_api.h"
 #include "net/stores/level_service.h"
 #include "net/stores/progress_service.h"
 #include "startup/catalogue/level_res_service.h"
@@ -144,6 +146,37 @@ TEST_F(NetFaults, ADataFolderThatTakesNoWritesStillLeadsToTheMapAndKeepsTheStars
   fill(false);
   road::ToTheMap(stage, player);
   EXPECT_TRUE(player.CanTouch("levelItem1"));
+}
+
+// A child who has logged in before, and starts while the server is away.
+TEST_F(NetFaults, ARememberedChildWhoStartsOfflineSeesTheirStarsAndTheyReachTheServerLater) {
+  AppConst::ApiHost = server.Address();
+  RoutineHost host;
+  std::optional<UserInfo> user;
+  host.Start(UserApi::GuestLogin([&](bool, const std::string&, const auto& given) { user = given; }));
+  stage.WaitUntil([&] { return user.has_value(); });
+  Membership::Remember(*user);
+  road::StartTheApp(stage, player);
+  ASSERT_EQ(Membership::Instance().UserId(), user->UserId);
+  ProgressService::getInstance().UpdateProgressForLevel(1, 3);
+  stage.Wait(1);
+
+  AppConst::ApiHost = ScriptedServer::DeadAddress();
+  road::ToTheMap(stage, player);
+  EXPECT_EQ(Membership::Instance().UserId(), user->UserId);
+  ASSERT_TRUE(ProgressService::getInstance().GetProgress(1));
+  ProgressService::getInstance().UpdateProgressForLevel(2, 2);
+
+  AppConst::ApiHost = server.Address();
+  road::StartTheApp(stage, player);
+  std::vector<StudyProgressInfo> cloud;
+  bool answered = false;
+  host.Start(StudyApi::GetStudyProgress([&](bool, const std::string&, const auto& got, int) {
+    cloud = got;
+    answered = true;
+  }));
+  stage.WaitUntil([&] { return answered; });
+  EXPECT_THAT(cloud, Contains(StudyProgressInfo{.LevelId = 2, .Star = 2}));
 }
 
 }  // namespace

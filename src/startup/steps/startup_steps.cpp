@@ -106,13 +106,22 @@ Routine StartupGetLevelRes::Work() {
 
 Routine StartupLogin::Work() {
   std::optional<UserInfo> user;
+  UserApi::Verdict verdict = UserApi::Verdict::Refused;
   const int userId = StoredSettings::GetInt(UserDefaultKey::UserId);
   const std::string token = userId > 0 ? CredentialStore::Get(UserDefaultKey::UserToken) : "";
   if (!token.empty()) {
-    co_await UserApi::VerifyToken(userId, token,
-                                  [&](bool, const std::string&, const auto& verified) { user = verified; });
+    co_await UserApi::CheckToken(userId, token, [&](UserApi::Verdict given, const auto& verified) {
+      verdict = given;
+      user = verified;
+    });
   }
   OnProgress();
+  // With no verdict the child plays on as themself, unverified: their stars show, and those earned now wait
+  // in their own file for the merge of a start that reaches the server.
+  if (verdict == UserApi::Verdict::Unheard) {
+    Membership::Instance().SwitchTo(UserInfo{.UserId = userId, .UserToken = token});
+    co_return;
+  }
   // A garbled id reads as the guest's, and must not replace the remembered login.
   if (!user || user->UserId <= Membership::kGuestId) co_return;
   LogIn(*user);

@@ -57,7 +57,9 @@ class StartupGetLevelRes : public StartupStep {
   Routine Work() override;
 };
 
-// Verifies the remembered login, and merges that account's stars. Without one the user stays a guest.
+// Verifies the remembered login, and merges that account's stars. Without one, or when the server refuses it,
+// the user stays a guest; when the server gives no verdict, the remembered account is current but not logged
+// in.
 class StartupLogin : public StartupStep {
  public:
   int ProgressCount() const override { return 2; }
