@@ -92,7 +92,8 @@ TEST_F(NetFaults, EveryStartReachesTheMapWhateverTheServerSays) {
     stage.Restart();
     stage.Load("Launch");
     player.WaitForScene("Startup");
-    stage.WaitUntil([] { return Named<Startup>("Startup").beginStudy->IsActive(); }, 600);
+    // A silent server holds the start for one time-out.
+    stage.WaitUntil([] { return Named<Startup>("Startup").beginStudy->IsActive(); }, 40);
     stage.Wait(0.5f);
     road::EnterTheMap(stage, player);
     ExpectTheStoredListsToStay();
