@@ -3,6 +3,7 @@
 #include "core/app/app_const.h"
 #include "core/app/user_default_key.h"
 #include "engine/settings/stored_settings.h"
+#include "net/api/network_service.h"
 #include "net/api_fixture.h"
 #include "net/stores/level_service.h"
 #include "net/stores/module_progress_service.h"
@@ -144,6 +145,45 @@ TEST_F(StartupSteps, OnlyAMissingPackListStopsTheStart) {
   EXPECT_EQ(Start({{kPacks, Data("[]")}, {kVerify, Data("{}")}}), "complete");
   EXPECT_FALSE(Membership::Instance().IsLogin);
   EXPECT_EQ(Membership::Instance().UserToken(), "remembered");
+}
+
+TEST_F(StartupSteps, ASilentServerHoldsTheStartForOneTimeOutAndNotForEachStep) {
+  Replies silence;
+  for (const auto& [path, unused] : sound) silence[path] = {.thenStall = true};
+  // The clock does not wait for a server that keeps silent.
+  const auto timedStart = [&](Replies replies) {
+    const auto patience = std::exchange(stage.networkPatience, {});
+    const double start = Time::Seconds();
+    const std::string outcome = Start(std::move(replies));
+    stage.networkPatience = patience;
+    return std::pair(outcome, Time::Seconds() - start);
+  };
+
+  Reinstall();
+  EXPECT_THAT(timedStart(silence), Pair(NetworkService::GetErrMsg(0), DoubleNear(30, 0.5)));
+  EXPECT_THAT(asked, ElementsAre("/index/time.html"));
+
+  EXPECT_EQ(Start(), "complete");
+  Membership::Instance().SwitchTo(std::nullopt);
+  EXPECT_THAT(timedStart(silence), Pair("complete", DoubleNear(30, 0.5)));
+  EXPECT_THAT(asked, ElementsAre("/index/time.html"));
+  EXPECT_THAT(ticks, Pair(8, 8));
+  EXPECT_FALSE(Membership::Instance().IsLogin);
+  EXPECT_EQ(Membership::Instance().UserId(), kUserId) << "The remembered account, unverified";
+  EXPECT_TRUE(ProgressService::getInstance().CompleteGame(2));
+
+  // A slow answer within the time-out leaves the steps after it to ask.
+  server.SetScript([this](const auto& request) {
+    if (PathOf(request) == "/index/time.html") std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return sound.at(PathOf(request));
+  });
+  StartupQueue queue;
+  bool complete = false;
+  queue.OnQueueComplete.Add([&](StartupQueue&) { complete = true; });
+  AddStartupSteps(queue);
+  queue.Start();
+  stage.WaitUntil([&] { return complete; });
+  EXPECT_TRUE(Membership::Instance().IsLogin);
 }
 
 TEST_F(StartupSteps, AQueueGetsPastAStepThatThrowsAndIsSilentWhenEmptyOrDropped) {

@@ -9,8 +9,11 @@ template <class T>
 Routine RequestList(ApiUrl url, std::string logPrefix, ResultCallback<std::vector<T>> callback) {
   co_await NetworkService::CallAPI(std::move(url), [&](bool ok, const std::string& text) {
     Redaction::LogReply(logPrefix, ok, text);
-    const auto list = JsonDataHelper::GetModelList<T>(ok, text);
-    callback(list.Ok(), list.ErrMsg, list.Data);
+    const Envelope envelope(ok, text);
+    if (!envelope.Ok()) return callback(false, envelope.ErrMsg, {});
+    // Data that is no array would read as an empty list, and the stored list would give way to it.
+    if (!envelope.Data().is_array()) return callback(false, Envelope::kNotJsonMessage, {});
+    callback(true, "", JsonDataConverter::GetList<T>(envelope.json, "data"));
   });
 }
 

@@ -55,6 +55,12 @@ Form ThirdPartyPairs(const std::string& data) {
   return pairs;
 }
 
+ApiUrl VerifyUrl(int userId, const std::string& token) {
+  ApiUrl url{"member/verify.html", {{"user_id", userId}, {"token", token}, DeviceId()}};
+  url.query.Add(UserApi::GetUserGlobaParam());
+  return url;
+}
+
 }  // namespace
 
 Routine UserApi::GuestLogin(UserCallback callback) {
@@ -62,8 +68,16 @@ Routine UserApi::GuestLogin(UserCallback callback) {
 }
 
 Routine UserApi::VerifyToken(int userId, std::string token, UserCallback callback) {
-  return LogIn({"member/verify.html", {{"user_id", userId}, {"token", token}, DeviceId()}}, {token},
-               std::move(callback));
+  return RequestUser(VerifyUrl(userId, token), {token}, std::move(callback));
+}
+
+Routine UserApi::CheckToken(int userId, std::string token,
+                            std::function<void(Verdict, const std::optional<UserInfo>&)> callback) {
+  co_await CallAPI(VerifyUrl(userId, token), [&](bool ok, const std::string& text) {
+    const auto user = JsonDataHelper::GetModel<UserInfo>(ok, text);
+    if (user.Ok()) return callback(Verdict::Verified, user.Data);
+    callback(user.Code == ApiResultInfo::kUnusable ? Verdict::Unheard : Verdict::Refused, std::nullopt);
+  });
 }
 
 Routine UserApi::MobileLogin(std::string mobile, std::string captcha, UserCallback callback) {

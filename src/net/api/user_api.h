@@ -17,6 +17,10 @@ struct UserApi {
 
   static Routine GuestLogin(UserCallback callback);
   static Routine VerifyToken(int userId, std::string token, UserCallback callback);
+  // The same, telling a refusal from a server that gave no verdict: no reply, or one of no use.
+  enum class Verdict { Verified, Refused, Unheard };
+  static Routine CheckToken(int userId, std::string token,
+                            std::function<void(Verdict, const std::optional<UserInfo>&)> callback);
   static Routine MobileLogin(std::string mobile, std::string captcha, UserCallback callback);
   // `data` is what the other app's login gave, as "a=1,b=2".
   static Routine ThirdLogin(std::string loginType, std::string data, UserCallback callback);
