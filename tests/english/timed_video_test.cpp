@@ -55,6 +55,9 @@ TEST(TimedVideo, AFileThatCannotBeUsedIsRefusedWithItsReason) {
       {File({R"({"type": "T", "msgtime": 1, "stoptime": 2})"}), "entry 0 has no \"audios_1\""},
       {File({Entry("T", "\"soon\"", "2")}), "entry 0 has a msgtime that is not a number"},
       {File({Entry("T", "1", "-2")}), "entry 0 has a stoptime"},
+      // Their tenths do not fit in an int, and wrapped round to moments at once or before the film.
+      {File({Entry("T", "\"300000000\"", "2")}), "entry 0 has a msgtime that is not a number"},
+      {File({Entry("T", "1", "1e300")}), "entry 0 has a stoptime"},
   };
   for (const auto& one : cases) {
     EXPECT_FALSE(ReadTimedVideo(one.text, "Study/a/Config/config_a.txt")) << one.text;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "core/app/data_converter.h"
 #include "engine/log/log.h"
@@ -90,7 +91,10 @@ std::optional<int> TenthsOf(std::string_view time) {
   if (error != std::errc() || end != time.data() + time.size() || !std::isfinite(seconds) || seconds < 0) {
     return std::nullopt;
   }
-  return static_cast<int>(std::lround(seconds * kTenthsPerSecond));
+  // Beyond that the tenths would wrap round to a moment early in the film, or before it.
+  const double tenths = std::round(seconds * kTenthsPerSecond);
+  if (tenths > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(tenths);
 }
 
 bool IsDue(const TimedTarget& target, size_t index, std::string TimedDetail::*time, const VideoClock& clock) {

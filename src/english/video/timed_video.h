@@ -55,7 +55,7 @@ struct VideoClock {
 };
 VideoClock ReadVideoClock(double playingSeconds);
 
-// An entry's moment in tenths of a second; none when the text is not a number.
+// An entry's moment in tenths of a second; none when the text is not a number, or one too large to count.
 std::optional<int> TenthsOf(std::string_view time);
 
 // Whether the entry at `index` is due by the time that `time` picks from it: once the clock has reached its
