@@ -352,6 +352,12 @@ class Toddler : public ::testing::TestWithParam<std::tuple<Place, unsigned>> {
     stage.Wait(1.5f);
   }
 
+  void RestIsOver() {
+    Note("the rest is over");
+    Calendar::SetVirtual(Calendar::Now() + std::chrono::seconds(RestService::kRestSeconds));
+    stage.Wait(2);
+  }
+
   void Act() {
     const int roll = std::uniform_int_distribution<int>(0, 99)(chance);
     if (roll < 42) {
@@ -377,12 +383,18 @@ class Toddler : public ::testing::TestWithParam<std::tuple<Place, unsigned>> {
 
   void Play(float seconds) {
     const double start = Time::Seconds();
-    const double restAt = start + Uniform(0.2f, 0.8f) * seconds;
-    bool rested = false;
+    const double restAt = start + Uniform(0.1f, 0.5f) * seconds;
+    const double restEnds = restAt + Uniform(2, 6);
+    enum { kPlaying, kResting, kRested } rest = kPlaying;
     while (Time::Seconds() - start < seconds) {
-      if (!rested && Time::Seconds() >= restAt) {
+      if (rest == kPlaying && Time::Seconds() >= restAt) {
         RestFallsDue();
-        rested = true;
+        rest = kResting;
+      }
+      // The rest gives back the scene that it interrupted, where the child plays on.
+      if (rest == kResting && Time::Seconds() >= restEnds) {
+        RestIsOver();
+        rest = kRested;
       }
       Act();
     }
@@ -402,9 +414,7 @@ class Toddler : public ::testing::TestWithParam<std::tuple<Place, unsigned>> {
         FAIL() << "No way home from the scene '" << Scenes::ActiveName() << "'\n" << Trail();
       }
       if (Scenes::ActiveName() == RestService::kRestScene) {
-        Note("the rest is over");
-        Calendar::SetVirtual(Calendar::Now() + std::chrono::seconds(RestService::kRestSeconds));
-        stage.Wait(2);
+        RestIsOver();
         continue;
       }
       std::vector<ObjectRef> objects;
