@@ -24,7 +24,14 @@ function Lesson:OnStart()
     target:GetComponent(Button).onClick = function() self:Touched(name) end
   end
   -- What the video asks for, at its moments.
-  TextTextTextMessenger.AddListener("VideoAction", function(_, kind, audio) self:Heard(kind, audio) end)
+  self.onVideoAction = function(_, kind, audio) self:Heard(kind, audio) end
+  TextTextTextMessenger.AddListener("VideoAction", self.onVideoAction)
+end
+
+-- The bus holds the listener for as long as the module's scripts live, which is longer than the scene when
+-- a rest gives the lesson back as a new one: the lesson that goes stops listening.
+function Lesson:OnDestroy()
+  if self.onVideoAction then TextTextTextMessenger.RemoveListener("VideoAction", self.onVideoAction) end
 end
 
 function Lesson:OnFrame()

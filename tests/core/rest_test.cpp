@@ -86,6 +86,31 @@ TEST_F(PlayTime, TheChosenLimitSendsTheChildToRestAndHidesTheBackButton) {
   }
 }
 
+// What the scene asked when the rest fell due goes with it, unanswered: the rest cannot be left through it.
+TEST_F(PlayTime, ARestClosesTheQuestionsOfTheSceneThatItInterrupts) {
+  for (const bool gate : {false, true}) {
+    SCOPED_TRACE(gate ? "the gate" : "the back button's question");
+    Launch(30, "Write_Pin");
+    bool answered = false;
+    if (gate) {
+      GameManager::Instance().ShowParentalgate([&] { answered = true; }, [&] { answered = true; });
+    } else {
+      GameManager::Instance().ShowBtnBack();
+      player.Tap("btnGameBack");
+      EXPECT_TRUE(player.CanTouch("btnConfirm"));
+    }
+    Pass(31min);
+    EXPECT_EQ(Scene(), "Rest");
+    EXPECT_FALSE(GameManager::Instance().HavePopupCanvas());
+    EXPECT_FALSE(player.CanTouch(gate ? "btnClose" : "btnConfirm"));
+    stage.Wait(2);
+    EXPECT_EQ(Scene(), "Rest");
+    EXPECT_FALSE(answered);
+    StoredSettings::SetInt(UserDefaultKey::InRest, 0);
+    StoredSettings::SetInt(UserDefaultKey::TotalPlayTime, 0);
+  }
+}
+
 TEST_F(PlayTime, ARestWaitsForASceneThatMayBeInterrupted) {
   Launch(30, "VideoScene");
   Pass(45min);

@@ -1,3 +1,4 @@
+#include "core/rest/rest_service.h"
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/settings/stored_settings.h"
@@ -99,6 +100,24 @@ TEST_P(LessonPack, TheSkipButtonEndsTheLessonDuringAPause) {
   player.Tap("btnSkip");
   stage.WaitUntil([] { return Stars() > 0; }, 10);
   EXPECT_EQ(Stars(), 3);
+}
+
+// A rest that interrupts the lesson gives it back as a new scene, in which only the new lesson hears the
+// video.
+TEST_P(LessonPack, ALessonThatARestInterruptedAsksOnlyInItsNewScene) {
+  const std::string first = GetParam().targets.front();
+  Calendar::SetVirtual(Calendar::Now());
+  RestService::getInstance().SetRestMinute(30);
+  EnglishHelper::LoadLearnScene();
+  player.WaitForScene("LearnScene_1");
+  stage.WaitUntil([&] { return player.CanTouch(first); }, 40);
+  Calendar::SetVirtual(Calendar::Now() + std::chrono::minutes(31));
+  player.WaitForScene(RestService::kRestScene);
+  Calendar::SetVirtual(Calendar::Now() + std::chrono::seconds(RestService::kRestSeconds));
+  player.WaitForScene("LearnScene_1");
+  stage.WaitUntil([&] { return player.CanTouch(first) && Named(first)->LocalScale().x > 0.99f; }, 40);
+  player.Tap(first);
+  stage.WaitUntil([&] { return !Named(first)->IsActive() && Video().IsPlaying(); }, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonPack,

@@ -54,6 +54,11 @@ void ParentalgateBehaviour::OnBtnClose() {
   Close(cancelAction);
 }
 
+void ParentalgateBehaviour::Dismiss() {
+  CancelCalls();
+  Close({});
+}
+
 // The answer is a copy, since it may well open the gate again.
 void ParentalgateBehaviour::Close(Action outcome) {
   Object()->SetActive(false);

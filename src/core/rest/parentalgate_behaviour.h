@@ -18,6 +18,8 @@ class ParentalgateBehaviour : public Component {
   // The digit on the button, from 0 to 9.
   void OnClickAnswer(int index);
   void OnBtnClose();
+  // Closes the gate without an outcome.
+  void Dismiss();
 
  private:
   // A new question each time that it shows.

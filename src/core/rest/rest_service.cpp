@@ -105,7 +105,10 @@ void RestService::StartRest() {
   StoredSettings::SetString(UserDefaultKey::BeginRestTime,
                             DataConverter::TimeStampToString(DataConverter::TimeToTimeStamp(beginRestTime)));
   preSceneName = Scenes::ActiveName();
+  // The back button's question, or a gate to the settings, would otherwise stand over the rest and lead
+  // out of it.
   GameManager::Instance().HideBtnBack();
+  GameManager::Instance().DismissPanels();
   Scenes::Load(kRestScene);
 }
 

@@ -120,6 +120,11 @@ void GameManager::ShowConfirmBox(const std::string& msg, Action actionConfirm, A
                                       spriteLeftButton, spriteRightButton, title);
 }
 
+void GameManager::DismissPanels() {
+  messageBoxBehaviour->Dismiss();
+  parentalgateUI->Dismiss();
+}
+
 void GameManager::ShowLoading(const std::string& msg) {
   loadingBehaviour->ShowLoading(msg);
 }

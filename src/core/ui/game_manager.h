@@ -51,6 +51,9 @@ class GameManager : public Component, public AppListener {
   void ShowLoading(const std::string& msg);
   void HideLoading();
 
+  // Closes the box and the gate without an answer: what they ask belongs to a scene that is going.
+  void DismissPanels();
+
   // The parents' gate. A wrong answer and its close button call `cancelAction`.
   void ShowParentalgate(Action correctAction, Action cancelAction = {});
 

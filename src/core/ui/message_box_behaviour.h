@@ -22,6 +22,8 @@ class MessageBoxBehaviour : public Component {
   // The user sees only `msg`.
   void ShowErr(const std::string& msg, const std::string& errorMsg);
 
+  // Closes the box without an answer.
+  void Dismiss() { Close({}); }
   void OnClickCancel() { Close(cancelAction); }
   void OnClickConfirm() { Close(confirmAciton); }
 
