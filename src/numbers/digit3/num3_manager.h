@@ -41,7 +41,6 @@ class Num3Manager : public BaseNumManager {
   void OnFillComplete(ObjectRef part);
   void OnResetComplete(ObjectRef part);
 
-  bool IsGuiding() const { return isGuideing; }
   bool Digging() const { return writeIndex == 0 || writeIndex == 1; }
 
  private:

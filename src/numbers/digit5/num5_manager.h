@@ -73,9 +73,6 @@ class Num5Manager : public BaseNumManager {
   void ItemTrigger(ObjectRef plant);
   void MovePathComplete(ObjectRef path);
 
-  int TriggerIndex() const { return triggerIndex; }
-  bool IsGuiding() const { return isGuideing; }
-
  private:
   void OnStart() override;
   void OnFrame() override;

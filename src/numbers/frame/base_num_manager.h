@@ -71,6 +71,8 @@ class BaseNumManager : public Component {
   virtual void CompleteLevel();
 
   int StudyNum() const { return studyNum; }
+  int TriggerIndex() const { return triggerIndex; }
+  bool IsGuiding() const { return isGuideing; }
 
   // Small tools for what a scene may or may not hold.
   // The object's name; nothing for none.

@@ -59,8 +59,6 @@ class DragGame : public BaseNumManager {
   void MovePathComplete(ObjectRef path);
   void OnTweenComplete(const std::string& text) { TweenComplete(text); }
 
-  int TriggerIndex() const { return triggerIndex; }
-  bool IsGuiding() const { return isGuideing; }
   using BaseNumManager::Guide;
   using BaseNumManager::StopGuide;
 
