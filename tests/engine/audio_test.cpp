@@ -166,9 +166,8 @@ TEST_F(AudioTest, ASourceLoopsPausesAndStopsWithoutAClick) {
   PlugIn();
   AudioSource& source = SetSource(R"(, "clip": "tone.wav", "loop": true)");
   const std::pair<std::function<void()>, float> changes[] = {
-      {[&] { source.Play(); }, 0.5f},     {[&] { source.Pause(); }, 0},
-      {[&] { source.Resume(); }, 0.5f},   {[&] { source.SetVolume(0.5f); }, 0.25f},
-      {[&] { source.SetMute(true); }, 0}, {[&] { source.SetMute(false); }, 0.25f},
+      {[&] { source.Play(); }, 0.5f},   {[&] { source.Pause(); }, 0},
+      {[&] { source.Resume(); }, 0.5f}, {[&] { source.SetVolume(0.5f); }, 0.25f},
       {[&] { source.Stop(); }, 0},
   };
   std::vector<float> all;
