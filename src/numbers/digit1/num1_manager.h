@@ -71,9 +71,6 @@ class Num1Manager : public BaseNumManager {
   void OnFillComplete(ObjectRef segment);
   void OnResetComplete(ObjectRef /*segment*/) {}
 
-  using BaseNumManager::Guide;
-  using BaseNumManager::StopGuide;
-
  private:
   void OnStart() override;
   void OnFrame() override;

@@ -68,9 +68,6 @@ class Num2Manager : public BaseNumManager {
   void CompleteWrite() { ShowLocomotives(); }
   void CompleteTrainToEnd() { CompleteLevel(); }
 
-  using BaseNumManager::Guide;
-  using BaseNumManager::StopGuide;
-
  private:
   void OnStart() override;
   void OnFrame() override;

@@ -34,7 +34,6 @@ class Num3Manager : public BaseNumManager {
   void Play();
   // The hint runs only at the start of a stroke.
   void Guide();
-  using BaseNumManager::StopGuide;
   void GoOriginal();
   void PlayFlower();
   void OnReset(float amount);

@@ -64,8 +64,6 @@ class Num5Manager : public BaseNumManager {
 
   void PlayStep();
   void Play();
-  using BaseNumManager::Guide;
-  using BaseNumManager::StopGuide;
   void GoOriginal();
   void GetTouchContainsPoint(Vec2 point);
   void MoveItem(Vec3 node);
