@@ -2,6 +2,7 @@
 // and redo of the shown figure; the pointer over the drawing; the back key; and the scene's helpers that are
 // made once.
 #include "colouring_book.h"
+#include "drawing/colouring/scene_helpers.h"
 #include "drawing/colouring/ui_events.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"

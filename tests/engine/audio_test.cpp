@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "ear.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/process.h"
@@ -55,26 +56,13 @@ class AudioTest : public PlayTest {
     return Named<AudioSource>("source");
   }
 
-  void PlugIn() { Audio::SendTo(mixer_ = std::make_shared<Mixer>()); }
-
-  // Steps, and returns what a device would have played meanwhile.
-  std::vector<float> Listen(float seconds) {
-    std::vector<float> heard(Time::StepsIn(seconds) * kSamplesPerStep);
-    for (size_t at = 0; at < heard.size(); at += kSamplesPerStep) {
-      stage.Step();
-      mixer_->Render(std::span(heard).subspan(at, kSamplesPerStep));
-    }
-    return heard;
-  }
-
   // The peak once the ramps are over.
   float Level() {
-    Listen(0.05f);
-    return Peak(Listen(0.05f));
+    ear.Listen(0.05f);
+    return Peak(ear.Listen(0.05f));
   }
 
- private:
-  std::shared_ptr<Mixer> mixer_;
+  Ear ear{stage};
 };
 
 TEST_F(AudioTest, EachFormatKeepsItsLengthPitchAndLevel) {
@@ -106,7 +94,7 @@ TEST_F(AudioTest, ABadClipGivesOneErrorAndNothingElse) {
       {"junk.mp3", mp3.substr(0, 60) + Bytes(5000, 'x')},
       {"other.ogg", Tone(".aiff", 0.1f)},
   };
-  PlugIn();
+  ear.PlugIn();
   AudioSource& source = SetSource();
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
@@ -124,7 +112,7 @@ TEST_F(AudioTest, ABadClipGivesOneErrorAndNothingElse) {
 TEST_F(AudioTest, DamageThatOnlyDecodingFindsLeavesTheTimingAlone) {
   Bytes ogg = Tone(".ogg", 5);
   ogg.replace(ogg.size() * 2 / 3, 20, 20, 'x');
-  PlugIn();
+  ear.PlugIn();
   AudioSource& source = SetSource();
   source.SetClip(Add("holed.ogg", ogg));
   for (int round = 0; round < 2; ++round) {
@@ -138,7 +126,7 @@ TEST_F(AudioTest, TimeFollowsTheStepsWithADeviceOrWithout) {
   const AudioClipPtr clip = Add("tone.ogg", Tone(".ogg", 1));
   for (const bool device : {false, true}) {
     SCOPED_TRACE(device);
-    if (device) PlugIn();
+    if (device) ear.PlugIn();
     AudioSource& source = SetSource();
     const auto timeLeft = [&] { return stage.WaitUntil([&] { return !source.IsPlaying(); }); };
     source.PlayClip(clip);
@@ -163,18 +151,17 @@ TEST_F(AudioTest, TimeFollowsTheStepsWithADeviceOrWithout) {
 
 TEST_F(AudioTest, ASourceLoopsPausesAndStopsWithoutAClick) {
   Add("tone.wav", Tone(".wav", 0.25f));
-  PlugIn();
+  ear.PlugIn();
   AudioSource& source = SetSource(R"(, "clip": "tone.wav", "loop": true)");
   const std::pair<std::function<void()>, float> changes[] = {
-      {[&] { source.Play(); }, 0.5f},     {[&] { source.Pause(); }, 0},
-      {[&] { source.Resume(); }, 0.5f},   {[&] { source.SetVolume(0.5f); }, 0.25f},
-      {[&] { source.SetMute(true); }, 0}, {[&] { source.SetMute(false); }, 0.25f},
+      {[&] { source.Play(); }, 0.5f},   {[&] { source.Pause(); }, 0},
+      {[&] { source.Resume(); }, 0.5f}, {[&] { source.SetVolume(0.5f); }, 0.25f},
       {[&] { source.Stop(); }, 0},
   };
   std::vector<float> all;
   for (const auto& [change, level] : changes) {
     change();
-    const std::vector<float> heard = Listen(0.62f);
+    const std::vector<float> heard = ear.Listen(0.62f);
     EXPECT_NEAR(Peak(std::span(heard).last(kSamplesPerStep)), level, 0.01) << all.size();
     all.insert(all.end(), heard.begin(), heard.end());
   }
@@ -188,7 +175,7 @@ TEST_F(AudioTest, SwitchingOffSilencesAndOnlyPlayOnEnableComesBack) {
   const AudioClipPtr over = AddTone("over.ogg");
   std::vector<std::string> started;
   Audio::OnClipStarted().Add(&stage.log, [&](const AudioClip& what) { started.push_back(what.Path()); });
-  PlugIn();
+  ear.PlugIn();
   AudioSource& source = SetSource(R"(, "clip": "tone", "volume": 0.5, "playOnEnable": true)");
   EXPECT_NEAR(Level(), 0.25, 0.02);
   source.PlayOneShot(over, 0.5f);
@@ -218,7 +205,7 @@ STARPATH_REGISTER(Fanfare);
 
 TEST_F(AudioTest, SoundsEndWithTheirSceneButAClickRingsOut) {
   const AudioClipPtr clip = AddTone("long.ogg");
-  PlugIn();
+  ear.PlugIn();
   stage.Set(R"({"name": "a", "components": [{"class": "Fanfare"},
                 {"class": "AudioSource", "clip": "long", "volume": 0.5}]})");
   EXPECT_NEAR(Level(), 0.5, 0.03);
@@ -227,7 +214,7 @@ TEST_F(AudioTest, SoundsEndWithTheirSceneButAClickRingsOut) {
 
   Audio::PlayOnce(Assets::Load<AudioClip>("Audios/ui/tap"));
   stage.Set();
-  EXPECT_GT(Peak(Listen(0.1f)), 0.1);
+  EXPECT_GT(Peak(ear.Listen(0.1f)), 0.1);
 }
 
 TEST(MixerTest, ALoudSumIsTurnedDownRatherThanClipped) {

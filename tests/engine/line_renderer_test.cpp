@@ -51,7 +51,7 @@ TEST_F(LineRendererTest, RoundEndsReachHalfAWidthBeyondTheEndsAndAShortBandIsADo
   band.SetPositions({{0, 0, 0}, Vec3(-0.015f, -0.015f, 0)});
   EXPECT_NE(SeenAt({0, 0.4f}), kBlack);
   EXPECT_EQ(SeenAt({0, 0.6f}), kBlack);
-  band.SetPositionCount(1);
+  band.SetPositions({{0, 0, 0}});
   EXPECT_EQ(SeenAt({0, 0}), kBlack);
 }
 

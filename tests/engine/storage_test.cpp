@@ -17,11 +17,9 @@ TEST_F(SettingsTest, AreSavedAfterTheStepAndComeBackWithTheirTypes) {
   Jobs::WaitUntilIdle();
   EXPECT_THAT(ReadFile(stage.DataFolder() / "Settings.json"), ::testing::HasSubstr("stars"));
 
-  StoredSettings::SetFloat("volume", 1);
   StoredSettings::SetString("word", "猫");
   stage.Restart();
   EXPECT_EQ(StoredSettings::GetInt("stars"), 3);
-  EXPECT_EQ(StoredSettings::GetFloat("volume"), 1);
   EXPECT_EQ(StoredSettings::GetString("word"), "猫");
   EXPECT_EQ(StoredSettings::GetInt("word", 9), 9);
   EXPECT_EQ(StoredSettings::GetString("absent", "a"), "a");

@@ -64,11 +64,10 @@ class TweenTest : public ::testing::Test {
 };
 
 TEST_F(TweenTest, ADelayedTweenStartsFromWhereTheObjectIsByThen) {
-  ball->SetParent(SceneObject::Create("cart"));
-  ball->Parent()->SetPosition({100, 0, 0});
-  Tween::MoveLocalTo(ball, {10, 0, 0}, Counted({.time = 1, .delay = 1}));
+  ball->SetPosition({100, 0, 0});
+  Tween::MoveTo(ball, {110, 0, 0}, Counted({.time = 1, .delay = 1}));
   ExpectAfter(0.5f, 100, 0);
-  ball->SetLocalPosition({2, 0, 0});
+  ball->SetPosition({102, 0, 0});
   ExpectAfter(1, 106, 0);
   ExpectAfter(0.5f, 110, 1);
   EXPECT_THAT(ball->OwnedComponents(), ::testing::IsEmpty());

@@ -1,6 +1,6 @@
 #include <dirent.h>
 
-#include "engine/audio/mixer.h"
+#include "ear.h"
 #include "engine/base/process.h"
 #include "engine/render/screen.h"
 #include "engine/video/video_player.h"
@@ -9,7 +9,6 @@
 namespace starpath {
 namespace {
 
-constexpr int kSamplesPerStep = kMixRate / Time::kStepsPerSecond;
 constexpr double kSeconds = 3;
 constexpr int kWidth = 320, kHeight = 240;
 // The tones of the two audio tracks.
@@ -74,23 +73,11 @@ class VideoTest : public PlayTest {
     return player;
   }
 
-  void PlugIn() { Audio::SendTo(mixer_ = std::make_shared<Mixer>()); }
-
-  std::vector<float> Listen(float seconds) {
-    std::vector<float> heard(Time::StepsIn(seconds) * kSamplesPerStep);
-    for (size_t at = 0; at < heard.size(); at += kSamplesPerStep) {
-      stage.Step();
-      mixer_->Render(std::span(heard).subspan(at, kSamplesPerStep));
-    }
-    return heard;
-  }
-
   TempFolder folder;
   fs::path video = folder / "pattern.mp4";
   int prepared = 0, ended = 0, errors = 0;
 
- private:
-  std::shared_ptr<Mixer> mixer_;
+  Ear ear{stage};
 };
 
 TEST_F(VideoTest, TimeFollowsTheStepsThroughPlayPauseAndEnd) {
@@ -184,14 +171,14 @@ TEST_F(VideoTest, TheChosenAudioTrackIsHeard) {
       {R"(, "audioTrack": 1, "audioOutputMode": "None")", 0},
       {R"(, "audioTrack": 2)", 0},
   };
-  PlugIn();
+  ear.PlugIn();
   for (const auto& [fields, tone] : cases) {
     SCOPED_TRACE(fields);
     VideoPlayer& player = SetPlayer(video.string(), fields);
     player.Play();
-    Listen(0.25f);
+    ear.Listen(0.25f);
     // Crossings of zero in half a second: one for each period.
-    EXPECT_NEAR(Crossings(Listen(0.5f)), tone, tone / 50 + 1);
+    EXPECT_NEAR(Crossings(ear.Listen(0.5f)), tone, tone / 50 + 1);
     EXPECT_TRUE(player.IsPlaying());
   }
 }
@@ -217,7 +204,7 @@ TEST_F(VideoTest, AFileThatIsMissingOrDamagedLogsItsPathAndEndsAtOnce) {
 }
 
 TEST_F(VideoTest, LeavingMidVideoLeavesNoSoundNorThread) {
-  PlugIn();
+  ear.PlugIn();
   SetPlayer(video.string()).Prepare();
   stage.Step();
   Named("screen")->Destroy();
@@ -226,13 +213,13 @@ TEST_F(VideoTest, LeavingMidVideoLeavesNoSoundNorThread) {
 
   VideoPlayer& player = SetPlayer(video.string());
   player.Play();
-  Listen(0.5f);
+  ear.Listen(0.5f);
   EXPECT_GT(ThreadCount(), before);
-  EXPECT_GT(Crossings(Listen(0.1f)), 0);
+  EXPECT_GT(Crossings(ear.Listen(0.1f)), 0);
   stage.Set();  // Another scene, in the middle of the video.
-  Listen(0.1f);
+  ear.Listen(0.1f);
   EXPECT_EQ(ThreadCount(), before);
-  const std::vector<float> heard = Listen(0.5f);
+  const std::vector<float> heard = ear.Listen(0.5f);
   EXPECT_EQ(*std::ranges::max_element(heard), 0) << "sound goes on";
 }
 

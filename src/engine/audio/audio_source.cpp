@@ -10,7 +10,6 @@ void AudioSource::Describe(Class<AudioSource>& c) {
   c.Property("clip", &AudioSource::Clip, &AudioSource::SetClip);
   c.Property("loop", &AudioSource::Loops, &AudioSource::SetLoop);
   c.Property("volume", &AudioSource::Volume, &AudioSource::SetVolume);
-  c.Property("mute", &AudioSource::IsMuted, &AudioSource::SetMute);
   c.Field("playOnEnable", &AudioSource::playOnEnable);
   c.Property("isPlaying", &AudioSource::IsPlaying).Property("time", &AudioSource::PlayTime);
   c.Operation("Play", &AudioSource::Play).Operation("PlayClip", &AudioSource::PlayClip, {false});
@@ -30,11 +29,6 @@ void AudioSource::SetLoop(bool loop) {
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  ApplyControls();
-}
-
-void AudioSource::SetMute(bool mute) {
-  mute_ = mute;
   ApplyControls();
 }
 
@@ -93,7 +87,7 @@ void AudioSource::ForEachPlayback(const std::function<void(Playback&)>& visit) {
 
 void AudioSource::ApplyControls() {
   if (playback_) playback_->SetLoop(loop_);
-  ForEachPlayback([this](Playback& playback) { playback.SetGain(mute_ ? 0 : volume_); });
+  ForEachPlayback([this](Playback& playback) { playback.SetGain(volume_); });
 }
 
 }  // namespace starpath

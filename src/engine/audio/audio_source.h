@@ -19,11 +19,9 @@ class AudioSource : public Component {
   void SetClip(AudioClipPtr clip);
   bool Loops() const { return loop_; }
   void SetLoop(bool loop);
-  // From 0 to 1. Like muting, it holds for the one-shots too.
+  // From 0 to 1. It holds for the one-shots too.
   float Volume() const { return volume_; }
   void SetVolume(float volume);
-  bool IsMuted() const { return mute_; }
-  void SetMute(bool mute);
 
   // From the beginning.
   void Play();
@@ -52,7 +50,6 @@ class AudioSource : public Component {
   AudioClipPtr clip_;
   bool loop_ = false;
   float volume_ = 1;
-  bool mute_ = false;
   std::shared_ptr<Playback> playback_;
   std::vector<std::shared_ptr<Playback>> oneShots_;
 };

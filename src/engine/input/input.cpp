@@ -94,10 +94,6 @@ bool RightPressed() {
   return state.right == Touch::Phase::Began;
 }
 
-bool RightHeld() {
-  return state.right == Touch::Phase::Began || state.right == Touch::Phase::Held;
-}
-
 bool RightReleased() {
   return state.right == Touch::Phase::Ended;
 }

@@ -38,7 +38,6 @@ bool UsesTouchScreen();
 
 // The mouse's right button, as the primary pointer is asked after; the mouse's position is Position().
 bool RightPressed();
-bool RightHeld();
 bool RightReleased();
 
 // Notches turned in this step; y is positive away from the user.

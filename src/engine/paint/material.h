@@ -42,11 +42,6 @@ class Material : public Asset {
 
   // Null when it has no such parameter, or one of another kind.
   const float* GetFloat(const std::string& name) const { return Get<float>(name); }
-  const Vec4* GetVector(const std::string& name) const { return Get<Vec4>(name); }
-  PicturePtr GetTexture(const std::string& name) const {
-    const PicturePtr* picture = Get<PicturePtr>(name);
-    return picture ? *picture : nullptr;
-  }
 
   const std::map<std::string, Parameter>& Parameters() const;
 

@@ -80,12 +80,6 @@ const ClassInfo* Registry::Of(const Reflected& thing) {
   return found == TheTables().byType.end() ? nullptr : found->second;
 }
 
-std::vector<const ClassInfo*> Registry::All() {
-  std::vector<const ClassInfo*> all;
-  for (const auto& [name, info] : TheTables().byName) all.push_back(info);
-  return all;
-}
-
 void Registry::Add(ClassInfo& info, std::string name, std::type_index type) {
   info.name = name;
   TheTables().byType[type] = &info;

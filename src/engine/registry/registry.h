@@ -52,7 +52,6 @@ namespace Registry {
 // Both return null for a class that is not registered.
 const ClassInfo* Find(std::string_view name);
 const ClassInfo* Of(const Reflected& thing);
-std::vector<const ClassInfo*> All();
 
 void Add(ClassInfo& info, std::string name, std::type_index type);
 

@@ -10,11 +10,6 @@ STARPATH_REGISTER(CachedGroup);
 
 void CachedGroup::Describe(Class<CachedGroup>& c) {
   c.Extends<DrawGroup>().Field("liveFrom", &CachedGroup::liveFrom);
-  c.Operation("Invalidate", &CachedGroup::Invalidate);
-}
-
-void CachedGroup::Invalidate() {
-  for (Page& page : pages_) page.stale = true;
 }
 
 CachedGroup::Page& CachedGroup::PageFor(const Camera& camera) {

@@ -12,12 +12,12 @@ class RenderTexture;
 // A group whose children are drawn from a picture of them, a page, that is painted again only when what it
 // holds changes, rather than every frame: for many things that seldom change, such as the strokes of a
 // drawing. Each camera that draws it on the screen has its own page, as large as the screen, which is
-// painted afresh when the camera moves, turns or zooms (by more than a hundredth of a pixel anywhere), when
-// a drawable joins or leaves what the page holds or its object's tint changes, and after Invalidate(); a
-// drawable added after all that the page holds is only painted onto it. The children from `liveFrom` on are
-// drawn every frame, over the page: those that still change. Like a camera's target, a page has no masks;
-// nothing on the group's own object may clip. Without a renderer, as in a painting for a test, everything is
-// drawn every frame.
+// painted afresh when the camera moves, turns or zooms (by more than a hundredth of a pixel anywhere), or
+// when a drawable joins or leaves what the page holds or its object's tint changes; a drawable added after
+// all that the page holds is only painted onto it. The children from `liveFrom` on are drawn every frame,
+// over the page: those that still change. Like a camera's target, a page has no masks; nothing on the
+// group's own object may clip. Without a renderer, as in a painting for a test, everything is drawn every
+// frame.
 class CachedGroup : public DrawGroup {
  public:
   static void Describe(Class<CachedGroup>& c);
@@ -25,8 +25,6 @@ class CachedGroup : public DrawGroup {
   // The first of the children that are drawn every frame; all are kept on the page when it is unset.
   ObjectRef liveFrom;
 
-  // For a change that the page cannot see, such as a kept stroke that moves or changes its colour.
-  void Invalidate();
   // How often a page was painted from scratch, and how often drawables were only added onto one.
   int Repaintings() const { return repaintings_; }
   int Additions() const { return additions_; }

@@ -38,15 +38,11 @@ void LineRenderer::Describe(Class<LineRenderer>& c) {
   c.Field("colorGradient", &LineRenderer::colorGradient).Field("capVertices", &LineRenderer::capVertices);
   c.Field("textureMode", &LineRenderer::textureMode);
   c.Field("positions", &LineRenderer::positions_);
-  c.Property("positionCount", &LineRenderer::PositionCount, &LineRenderer::SetPositionCount);
+  c.Property("positionCount", &LineRenderer::PositionCount);
   c.Operation("SetPosition", &LineRenderer::SetPosition);
 }
 
 bool LineRenderer::Made::operator==(const Made&) const = default;
-
-void LineRenderer::SetPositionCount(int count) {
-  positions_.resize(static_cast<size_t>(std::max(count, 0)));
-}
 
 void LineRenderer::SetPosition(int index, Vec3 position) {
   if (index >= 0 && index < PositionCount()) positions_[static_cast<size_t>(index)] = position;

@@ -29,8 +29,6 @@ class LineRenderer : public Drawable {
 
   const std::vector<Vec3>& Positions() const { return positions_; }
   int PositionCount() const { return static_cast<int>(positions_.size()); }
-  // More points are added at the end, fewer drop off it; new ones lie at the origin.
-  void SetPositionCount(int count);
   void SetPosition(int index, Vec3 position);
   void SetPositions(std::vector<Vec3> positions);
 

@@ -80,11 +80,6 @@ Signal<>& OnUnloaded() {
   return signal;
 }
 
-Signal<>& OnLoaded() {
-  static Signal<> signal;
-  return signal;
-}
-
 void CarryOutChange() {
   if (!request || !request->document) return;
   // Built while the old scene is still there, so that the assets they share are not read again.
@@ -100,7 +95,6 @@ void CarryOutChange() {
   activeName = next->name;
   *next->outcome = Outcome::Loaded;
   SceneObject::World().Adopt(std::move(*next->objects));
-  Log::Guard(OnLoaded());
 }
 
 void DestroyEverything() {

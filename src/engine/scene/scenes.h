@@ -33,8 +33,6 @@ SceneChange LoadAsync(std::string name);
 const std::string& ActiveName();
 // Raised when the old scene is gone, before the new one's OnCreate hooks.
 Signal<>& OnUnloaded();
-// Raised after the new scene's OnCreate hooks and before its OnStart hooks.
-Signal<>& OnLoaded();
 
 // For the frame loop.
 void CarryOutChange();

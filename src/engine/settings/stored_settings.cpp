@@ -51,10 +51,8 @@ Jobs::Job SaveOfPresentValues() {
 STARPATH_REGISTER(StoredSettings);
 
 void StoredSettings::Describe(Class<StoredSettings>& c) {
-  c.Operation("GetInt", &GetInt, {0})
-      .Operation("GetFloat", &GetFloat, {0})
-      .Operation("GetString", &GetString, {""});
-  c.Operation("SetInt", &SetInt).Operation("SetFloat", &SetFloat).Operation("SetString", &SetString);
+  c.Operation("GetInt", &GetInt, {0}).Operation("GetString", &GetString, {""});
+  c.Operation("SetInt", &SetInt).Operation("SetString", &SetString);
   c.Operation("Has", &Has).Operation("Remove", &Remove);
 }
 
@@ -62,19 +60,11 @@ int StoredSettings::GetInt(const std::string& key, int fallback) {
   return Get(key, fallback, &Json::is_number_integer);
 }
 
-float StoredSettings::GetFloat(const std::string& key, float fallback) {
-  return Get(key, fallback, &Json::is_number_float);
-}
-
 std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) {
   return Get(key, fallback, &Json::is_string);
 }
 
 void StoredSettings::SetInt(const std::string& key, int value) {
-  Set(key, value);
-}
-
-void StoredSettings::SetFloat(const std::string& key, float value) {
   Set(key, value);
 }
 

@@ -6,16 +6,14 @@
 
 namespace starpath {
 
-// Numbers and texts by key, kept across runs. A key that is missing, or holds another type, reads as the
-// fallback. Changes are saved in the background after the step that made them. Main thread only.
+// Whole numbers and texts by key, kept across runs. A key that is missing, or holds another type, reads as
+// the fallback. Changes are saved in the background after the step that made them. Main thread only.
 struct StoredSettings {
   static void Describe(Class<StoredSettings>& c);
 
   static int GetInt(const std::string& key, int fallback = 0);
-  static float GetFloat(const std::string& key, float fallback = 0);
   static std::string GetString(const std::string& key, const std::string& fallback = {});
   static void SetInt(const std::string& key, int value);
-  static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
   static bool Has(const std::string& key);
   static void Remove(const std::string& key);

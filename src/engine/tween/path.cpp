@@ -41,7 +41,7 @@ Vec3 MeasuredCurve::PointAtDistance(float distance) const {
 }
 
 void NodePath::Describe(Class<NodePath>& c) {
-  c.Field("nodes", &NodePath::nodes).Operation("PointAt", &NodePath::PointAt);
+  c.Field("nodes", &NodePath::nodes);
 }
 
 }  // namespace starpath

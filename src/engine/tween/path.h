@@ -27,8 +27,6 @@ class NodePath : public Component {
   static void Describe(Class<NodePath>& c);
 
   std::vector<Vec3> nodes;  // World positions, wherever the object is.
-
-  Vec3 PointAt(float fraction) const { return PointOnCurve(nodes, fraction); }
 };
 
 }  // namespace starpath

@@ -20,8 +20,6 @@ struct Property {
 };
 
 constexpr Property kPosition{Channel::Position, &SceneObject::Position, &SceneObject::SetPosition};
-constexpr Property kLocalPosition{Channel::Position, &SceneObject::LocalPosition,
-                                  &SceneObject::SetLocalPosition};
 constexpr Property kScale{Channel::Scale, &SceneObject::LocalScale, &SceneObject::SetLocalScale};
 constexpr Property kAngles{Channel::Angles, &SceneObject::Angles, &SceneObject::SetAngles};
 constexpr Property kLocalAngles{Channel::Angles, &SceneObject::LocalAngles, &SceneObject::SetLocalAngles};
@@ -109,10 +107,6 @@ void MoveTo(const ObjectRef& object, Vec3 position, TweenOptions options) {
 
 void MoveFrom(const ObjectRef& object, Vec3 position, TweenOptions options) {
   Change(object, kPosition, kFrom, position, std::move(options));
-}
-
-void MoveLocalTo(const ObjectRef& object, Vec3 position, TweenOptions options) {
-  Change(object, kLocalPosition, kTo, position, std::move(options));
 }
 
 void MoveAlong(const ObjectRef& object, std::vector<Vec3> nodes, TweenOptions options) {

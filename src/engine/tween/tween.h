@@ -32,7 +32,6 @@ namespace Tween {
 
 void MoveTo(const ObjectRef& object, Vec3 position, TweenOptions options);
 void MoveFrom(const ObjectRef& object, Vec3 position, TweenOptions options);
-void MoveLocalTo(const ObjectRef& object, Vec3 position, TweenOptions options);
 // Follows PointOnCurve from the first node on; at a speed, its pace is even. A lone node is moved to.
 void MoveAlong(const ObjectRef& object, std::vector<Vec3> nodes, TweenOptions options);
 

@@ -86,7 +86,6 @@ void VideoPlayer::Describe(Class<VideoPlayer>& c) {
   c.Property("url", &VideoPlayer::Url, &VideoPlayer::SetUrl)
       .Field("audioTrack", &VideoPlayer::audioTrack)
       .Field("audioOutputMode", &VideoPlayer::audioOutputMode)
-      .Field("fitToScreen", &VideoPlayer::fitToScreen)
       .Field("prepareCompleted", &VideoPlayer::prepareCompleted)
       .Field("loopPointReached", &VideoPlayer::loopPointReached)
       .Field("errorReceived", &VideoPlayer::errorReceived)
@@ -209,11 +208,11 @@ void VideoPlayer::ShowPicture(Bitmap texels) {
     picture_->EditTexels() = std::move(texels);
     return;
   }
-  const float density = fitToScreen ? static_cast<float>(texels.height) / Screen::kDesignHeight : 1;
+  const float density = static_cast<float>(texels.height) / Screen::kDesignHeight;
   picture_ = std::make_shared<Picture>(std::move(texels), PictureLayout{.density = density});
   if (const Ref<Image> image = Object()->Get<Image>()) {
     image->sprite = picture_;
-    if (fitToScreen) image->SetNativeSize();
+    image->SetNativeSize();
   } else if (const Ref<SpriteRenderer> sprite = Object()->Get<SpriteRenderer>()) {
     sprite->sprite = picture_;
   }

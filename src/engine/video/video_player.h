@@ -16,9 +16,9 @@ inline EnumNames NamesOf(VideoAudioOutputMode) {
   return {"None", "Direct"};
 }
 
-// Plays a video file: its pictures into a texture that the Image or SpriteRenderer of the same object
-// shows, and one of its audio tracks through the audio layer. The video's time is the game's clock, as the
-// sound's is, so the two keep together with a device and without one.
+// Plays a video file: its pictures, as high as the screen, into a texture that the Image or SpriteRenderer
+// of the same object shows, and one of its audio tracks through the audio layer. The video's time is the
+// game's clock, as the sound's is, so the two keep together with a device and without one.
 //
 // Preparing opens the file and decodes its sound on a worker; prepareCompleted comes at the start of a later
 // step. Playing before that plays once it is prepared. The pictures are decoded on a thread of the player's
@@ -37,8 +37,6 @@ class VideoPlayer : public Component {
   void SetUrl(std::string url);
   int audioTrack = 0;  // Of those that the file carries.
   VideoAudioOutputMode audioOutputMode = VideoAudioOutputMode::Direct;
-  // Makes the picture as high as the screen, in design pixels; otherwise a texel is a design pixel.
-  bool fitToScreen = true;
 
   Signal<> prepareCompleted;
   Signal<> loopPointReached;  // At the end.

@@ -71,11 +71,6 @@ class Num1Manager : public BaseNumManager {
   void OnFillComplete(ObjectRef segment);
   void OnResetComplete(ObjectRef /*segment*/) {}
 
-  int TriggerIndex() const { return triggerIndex; }
-  bool IsGuiding() const { return isGuideing; }
-  using BaseNumManager::Guide;
-  using BaseNumManager::StopGuide;
-
  private:
   void OnStart() override;
   void OnFrame() override;

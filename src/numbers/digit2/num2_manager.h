@@ -68,11 +68,6 @@ class Num2Manager : public BaseNumManager {
   void CompleteWrite() { ShowLocomotives(); }
   void CompleteTrainToEnd() { CompleteLevel(); }
 
-  int TriggerIndex() const { return triggerIndex; }
-  bool IsGuiding() const { return isGuideing; }
-  using BaseNumManager::Guide;
-  using BaseNumManager::StopGuide;
-
  private:
   void OnStart() override;
   void OnFrame() override;

@@ -34,14 +34,12 @@ class Num3Manager : public BaseNumManager {
   void Play();
   // The hint runs only at the start of a stroke.
   void Guide();
-  using BaseNumManager::StopGuide;
   void GoOriginal();
   void PlayFlower();
   void OnReset(float amount);
   void OnFillComplete(ObjectRef part);
   void OnResetComplete(ObjectRef part);
 
-  bool IsGuiding() const { return isGuideing; }
   bool Digging() const { return writeIndex == 0 || writeIndex == 1; }
 
  private:

@@ -64,17 +64,12 @@ class Num5Manager : public BaseNumManager {
 
   void PlayStep();
   void Play();
-  using BaseNumManager::Guide;
-  using BaseNumManager::StopGuide;
   void GoOriginal();
   void GetTouchContainsPoint(Vec2 point);
   void MoveItem(Vec3 node);
   void CheckItem(Vec3 node);
   void ItemTrigger(ObjectRef plant);
   void MovePathComplete(ObjectRef path);
-
-  int TriggerIndex() const { return triggerIndex; }
-  bool IsGuiding() const { return isGuideing; }
 
  private:
   void OnStart() override;

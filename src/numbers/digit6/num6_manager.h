@@ -83,9 +83,6 @@ class Num6Manager : public BaseNumManager {
   void CompleteWrite();
   void MovePathComplete(ObjectRef path);
 
-  int TriggerIndex() const { return triggerIndex; }
-  bool IsGuiding() const { return isGuideing; }
-
  private:
   void OnStart() override;
   void OnFrame() override;

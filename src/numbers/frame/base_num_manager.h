@@ -70,7 +70,13 @@ class BaseNumManager : public Component {
   virtual void MoveNumToEnd();
   virtual void CompleteLevel();
 
+  // The idle hint: ShowHint, with a pause before and after, again and again until StopGuide.
+  void Guide();
+  void StopGuide();
+
   int StudyNum() const { return studyNum; }
+  int TriggerIndex() const { return triggerIndex; }
+  bool IsGuiding() const { return isGuideing; }
 
   // Small tools for what a scene may or may not hold.
   // The object's name; nothing for none.
@@ -83,10 +89,7 @@ class BaseNumManager : public Component {
  protected:
   // ---- What the games share.
 
-  // The idle hint: ShowHint, with a pause before and after, again and again until StopGuide.
-  bool isGuideing = false;
-  void Guide();
-  void StopGuide();
+  bool isGuideing = false;  // While the idle hint runs.
   virtual Routine ShowHint();
   // A hint on a segment: it fills from empty a little way, as a finger would.
   static Routine HintFill(Ref<WritePath> path, float upTo);

@@ -59,11 +59,6 @@ class DragGame : public BaseNumManager {
   void MovePathComplete(ObjectRef path);
   void OnTweenComplete(const std::string& text) { TweenComplete(text); }
 
-  int TriggerIndex() const { return triggerIndex; }
-  bool IsGuiding() const { return isGuideing; }
-  using BaseNumManager::Guide;
-  using BaseNumManager::StopGuide;
-
  protected:
   // Finds the legs and hands the first two's end to MovePathComplete.
   void FindLegs();

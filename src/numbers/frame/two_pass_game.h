@@ -35,10 +35,6 @@ class TwoPassGame : public BaseNumManager {
   virtual void OnFillComplete(ObjectRef part) = 0;
   virtual void OnResetComplete(ObjectRef part) = 0;
 
-  bool IsGuiding() const { return isGuideing; }
-  using BaseNumManager::Guide;
-  using BaseNumManager::StopGuide;
-
  protected:
   struct Rules {
     int number = 0;
