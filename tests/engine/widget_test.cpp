@@ -60,6 +60,20 @@ TEST_F(ButtonTest, OneThatIsHiddenWhilePressedComesBackWhole) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(CanvasTest, AToggleShowsAndReportsEachChange) {
+  stage.Set(R"({"name": "canvas", "components": [{"class": "Canvas"}], "children": [
+    {"name": "toggle", "size": 100, "children": [{"name": "tick", "active": false}],
+     "components": [{"class": "Image"}, {"class": "Toggle", "mark": "tick", "isOn": true}]}]})");
+  std::vector<bool> reported;
+  Named<Toggle>("toggle").onValueChanged.Add([&](bool on) { reported.push_back(on); });
+  EXPECT_TRUE(Named("tick")->IsActive());
+  player.Tap("toggle");
+  EXPECT_FALSE(Named("tick")->IsActive());
+  Named<Toggle>("toggle").SetOn(false);
+  Named<Toggle>("toggle").SetOn(true);
+  EXPECT_THAT(reported, ElementsAre(false, true));
+}
+
 // A view of 400 by 200 on a strip of 2400, which starts in the middle and has a button there.
 class ScrollTest : public CanvasTest {
  protected:

@@ -14,6 +14,7 @@ constexpr float kAtRest = 0.01f;
 }  // namespace
 
 STARPATH_REGISTER(Button);
+STARPATH_REGISTER(Toggle);
 
 void Button::Describe(Class<Button>& c) {
   c.Field("onClick", &Button::onClick).Field("sound", &Button::sound);
@@ -29,7 +30,7 @@ void Button::OnPointer(const PointerEvent& event) {
   pressed_ = event.type == PointerEventType::Down;
   if (event.type != PointerEventType::Click || !interactable) return;
   if (sound) Audio::PlayOnce(sound);
-  onClick();
+  Clicked();
 }
 
 void Button::OnLateFrame() {
@@ -47,6 +48,26 @@ void Button::OnDisable() {
   pressed_ = false;
   squash_ = squashSpeed_ = 0;
   Object()->accent = {};
+}
+
+void Toggle::Describe(Class<Toggle>& c) {
+  c.Extends<Button>().Field("mark", &Toggle::mark).Property("isOn", &Toggle::IsOn, &Toggle::SetOn);
+  c.Field("onValueChanged", &Toggle::onValueChanged);
+}
+
+void Toggle::SetOn(bool on) {
+  if (std::exchange(on_, on) == on || !IsRunning()) return;
+  ShowMark();
+  onValueChanged(on);
+}
+
+void Toggle::Clicked() {
+  SetOn(!on_);
+  Button::Clicked();
+}
+
+void Toggle::ShowMark() {
+  if (mark) mark->SetActive(on_);
 }
 
 }  // namespace starpath

@@ -21,6 +21,9 @@ class Button : public Component, public PointerListener {
   bool Wants(PointerEventType type) const override;
   void OnPointer(const PointerEvent& event) override;
 
+ protected:
+  virtual void Clicked() { onClick(); }
+
  private:
   void OnLateFrame() override;
   void OnDisable() override;
@@ -28,6 +31,25 @@ class Button : public Component, public PointerListener {
   bool pressed_ = false;
   float squash_ = 0;  // 1 when pressed right down; below 0 on the rebound.
   float squashSpeed_ = 0;
+};
+
+// A button that each tap turns on or off.
+class Toggle : public Button {
+ public:
+  static void Describe(Class<Toggle>& c);
+
+  ObjectRef mark;               // Shown while it is on.
+  Signal<bool> onValueChanged;  // For each change while it runs, by a tap or by SetOn.
+
+  bool IsOn() const { return on_; }
+  void SetOn(bool on);
+
+ private:
+  void Clicked() override;
+  void OnEnable() override { ShowMark(); }
+  void ShowMark();
+
+  bool on_ = false;
 };
 
 }  // namespace starpath
