@@ -347,8 +347,9 @@ end
 -- Practising begins with writing the letter again, into the row of stars; the bar leads to the bubbles and
 -- to the scratch card.
 local function writeAgain(level)
-  writingScenes.game(level, "GameScene_1", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_2" } }))
-  gameBar.define { "pencil", "letters", "scratch" }
+  local games = { "pencil", "letters", "scratch" }
+  writingScenes.game(level, "GameScene_1", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_2" } }), #games)
+  gameBar.define(games)
 end
 
 for _, level in ipairs(course.letters) do

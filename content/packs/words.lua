@@ -379,9 +379,10 @@ end
 
 for _, level in ipairs(course.words) do
   pack.define({ level = level, module = "Game", scripts = { "hear_and_pick", "write_letter_game", "count_animals", "scratch_card" } }, function()
-    gameBar.define { "listen", "pencil", "count", "scratch" }
+    local games = { "listen", "pencil", "count", "scratch" }
+    gameBar.define(games)
     listen(level)
-    writingScenes.game(level, "GameScene_2", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_3" } }))
+    writingScenes.game(level, "GameScene_2", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_3" } }), #games)
     count(level)
     uncover(level)
   end)
