@@ -80,27 +80,84 @@ frame.cardSkeleton = figure.skeleton("Animations/numbers/card_skeleton", {
     m.keys("position", { { 0, { 0, 0 } }, { 0.15, { 0, 24 } }, { 0.45, { 0, 10 } } }))),
 })
 
--- The table where the cards lie: a bright room with bunting, and a long tablecloth.
+-- The corner of a playroom where the cards are counted. A warm wall with the numbers one to ten hung along
+-- its top, and a round rug on the wooden floor that the cards stand over; to the sides, which only a wide
+-- screen shows, a window and shelves of toys. On a 4:3 screen (x 320 to 1344) the middle stays calm, for
+-- the digit, the cards and what they hide.
+local WALL = 545 -- Where the wall meets the floor.
+
+-- A little window with curtains, about 270 by 290, centred on (x, y).
+local function window(x, y)
+  local pane = svg.rect(-105, -120, 210, 240, 24)
+  local curtain = svg.path("M-130 -138 H-44 Q-56 -30 -108 14 Q-94 70 -100 118 H-130 Z", light.red)
+  return svg.group {
+    at = { x, y },
+    svg.group { clip = pane, fill = palette.sky, pane, scenery.cloud(34, -60, 0.42), scenery.sun(-50, -76, 0.3),
+      svg.ellipse(-20, 140, 180, 76, light.green), svg.ellipse(90, 150, 130, 60, palette.lime) },
+    svg.group { fill = "none", stroke = light.cream, width = 12, pane, svg.path("M0 -120 V120 M-105 0 H105") },
+    curtain, svg.group { scale = { -1, 1 }, curtain },
+    svg.line("M-140 -138 H140", 12, palette.brown), svg.line("M-128 126 H128", 18, white),
+  }
+end
+
+-- A shelf whose top is centred on (x, y), with toys standing on it.
+local function shelf(x, y, icons)
+  local width, toys = 112 * #icons + 36, {}
+  for i, icon in ipairs(icons) do toys[i] = svg.noto(icon, x + 112 * (i - (#icons + 1) / 2), y - 46, 96) end
+  return {
+    svg.rect(x - width / 2 + 30, y, 16, 46, 8, dark.brown), svg.rect(x + width / 2 - 46, y, 16, 46, 8, dark.brown),
+    toys,
+    svg.shaded(svg.rect(x - width / 2, y, width, 22, 11), light.brown, palette.brown, { 0, 6 }),
+  }
+end
+
+-- The numbers one to ten on little cards, pegged to a string that sags between its ends.
+local function frieze(left, right, top)
+  local cards, gap = {}, (right - left) / 10
+  local sag = 26
+  for n = 1, 10 do
+    local x = left + gap * (n - 0.5)
+    local t = (x - left) / (right - left)
+    local y = top + 4 * sag * t * (1 - t)
+    local hue = lettering.hue(tostring(n))
+    cards[n] = svg.group { at = { x, y }, rotate = (n % 2 == 0 and 4 or -4),
+      svg.rect(-30, 4, 60, 70, 12, { fill = white, shadow = { y = 3, blur = 2.5, colour = palette.shadow, opacity = 0.25 } }),
+      svg.rect(-24, 10, 48, 58, 9, light[hue]),
+      svg.text(tostring(n), 0, 40, { size = n == 10 and 32 or 42, fill = palette[hue], weight = 1 }),
+      svg.rect(-5, -6, 10, 16, 3, dark.brown),
+    }
+  end
+  local cord = svg.format("M%s %s Q%s %s %s %s", left - 30, top - 4, (left + right) / 2, top + 2 * sag + 6, right + 30, top - 4)
+  return { svg.line(cord, 4, palette.brown), cards }
+end
+
 frame.cardsBackground = picture.background("Sprites/numbers/cards_bg", {
-  svg.rect(0, 0, 1664, 768, 0, svg.linear { { 0, light.sky }, { 1, palette.mix(light.sky, white, 0.5) }, to = { 0, 1 } }),
-  scenery.scatter(18, { 40, 30, 1624, 400 }, function(x, y, chance)
-    return kit.draw.sparkle(x, y, 6 + 10 * chance, white)
-  end),
+  -- The wall: soft stripes above a panel of wainscot.
+  svg.rect(0, 0, 1664, WALL, 0, svg.linear { palette.mix(light.yellow, white, 0.45), { 1, palette.mix(light.peach, white, 0.2) } }),
   (function()
-    local flags, hues = {}, { "red", "yellow", "green", "blue", "orange", "purple", "pink" }
-    for i = 0, 25 do
-      local x = 24 + i * 64
-      local sag = 30 * math.sin(math.pi * ((x % 832) / 832))
-      local hue = hues[i % #hues + 1]
-      flags[#flags + 1] = svg.polygon({ { x - 24, 40 + sag, 0.1 }, { x + 24, 40 + sag, 0.1 }, { x, 100 + sag, 0.2 } }, palette[hue])
-    end
-    return { svg.line("M0 38 Q416 98 832 38 Q1248 98 1664 38", 4, palette.brown), flags }
+    local stripes = {}
+    for x = 0, 1664, 96 do stripes[#stripes + 1] = svg.rect(x - 24, 0, 48, WALL, 0) end
+    return svg.group { fill = white, opacity = 0.35, stripes }
   end)(),
-  svg.rect(0, 520, 1664, 248, 0, palette.cream),
-  svg.rect(0, 520, 1664, 22, 0, dark.cream),
-  scenery.scatter(40, { 20, 560, 1644, 750 }, function(x, y, chance)
-    return svg.circle(x, y, 10 + 8 * chance, chance > 0.5 and light.pink or light.yellow)
-  end),
+  svg.rect(0, WALL - 120, 1664, 120, 0, palette.mix(light.orange, white, 0.35)),
+  svg.rect(0, WALL - 128, 1664, 14, 7, light.brown),
+  frieze(350, 1314, 22),
+  -- The wide screen's sides: shelves on the left, below the return button, and a window on the right.
+  shelf(170, 300, { "teddy-bear", "robot" }), shelf(170, 450, { "abacus", "sailboat" }),
+  window(1495, 250), svg.noto("potted-plant", 1610, WALL - 40, 170),
+  -- The floor, of boards, and the skirting between it and the wall.
+  svg.rect(0, WALL, 1664, 768 - WALL, 0, svg.linear { light.brown, { 1, palette.peach } }),
+  (function()
+    local joints = {}
+    for i = -9, 9 do joints[#joints + 1] = svg.line(svg.format("M%s %s L%s 768", 832 + 110 * i, WALL, 832 + 170 * i), 3, palette.brown) end
+    return svg.group { opacity = 0.25, joints }
+  end)(),
+  svg.rect(0, WALL - 14, 1664, 24, 0, dark.cream), svg.rect(0, WALL - 14, 1664, 17, 0, light.cream),
+  -- The rug under the cards, and a few toys left on the floor at the sides.
+  svg.ellipse(900, 672, 600, 84, { fill = dark.pink, opacity = 0.5 }),
+  svg.ellipse(900, 664, 590, 80, palette.pink), svg.ellipse(900, 662, 556, 66, light.pink),
+  svg.ellipse(900, 662, 520, 54, { fill = "none", stroke = white, width = 5, dash = { 16, 14 } }),
+  svg.noto("soccer-ball", 1575, 700, 96), svg.noto("game-die", 240, 712, 70), svg.noto("books", 1440, 610, 110),
 })
 
 ---- Sounds

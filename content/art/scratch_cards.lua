@@ -3,8 +3,9 @@
 --   scratch.card "silver" { 540, 420 }   -- a silvery card, for a letter
 --   scratch.card "starry" { 420, 400 }   -- a card of the night sky, for an animal
 --
--- A pack that calls it at its top level has it built in, once for each size, with a glint of sparkles and a big question mark, so that a child
--- sees at once that something waits beneath. A card is painted at a low density: the mask rubs squares of
+-- A pack that calls it at its top level has it built in, once for each size, with a glint of sparkles and a big
+-- question mark, so that a child sees at once that something waits beneath. scratch.frame draws what the card
+-- stands in. A card is painted at a low density: the mask rubs squares of
 -- its texels, so each square is a finger's width on the screen.
 local effects = require "lib.effects"
 local figure = require "lib.figure"
@@ -81,6 +82,54 @@ function scratch.card(tone)
       size = { width, height }, origin = "centre", density = scratch.DENSITY, card(tone, width, height),
     })
   end
+end
+
+-- The frame that a card stands in, as on a prize board: a rim of warm wood with little lights all round it,
+-- the card's own size inside. With a `back` the inside is a cream board for what the card hides; without,
+-- the scene shows through it. `size` is the card's; the picture is FRAME wider on every side.
+scratch.FRAME = 44
+function scratch.frame(name, size, back)
+  local band = scratch.FRAME - 10 -- The wood; the rest is room for its shadow.
+  -- The wood is drawn as one broad stroke along the middle of the band, so that the inside stays open.
+  local mid = { size[1] + band, size[2] + band }
+  local corner = RADIUS + band / 2
+  local function ring(style, dy)
+    return svg.rect(-mid[1] / 2, -mid[2] / 2 + (dy or 0), mid[1], mid[2], corner, style)
+  end
+  -- The lights, along the straight of each side, in turn yellow, pink and sky.
+  local lights, hues = {}, { "yellow", "pink", "sky" }
+  local function side(from, to)
+    local length = math.sqrt((to[1] - from[1]) ^ 2 + (to[2] - from[2]) ^ 2)
+    local count = math.max(1, math.floor(length / 62))
+    for i = 0, count do
+      local t = i / count
+      local x, y = from[1] + (to[1] - from[1]) * t, from[2] + (to[2] - from[2]) * t
+      local hue = hues[#lights % #hues + 1]
+      lights[#lights + 1] = {
+        svg.glow(x, y, 16, light[hue], 0.9),
+        svg.circle(x, y, 7.5, palette[hue]),
+        svg.circle(x - 2.5, y - 2.5, 2.8, { fill = white, opacity = 0.8 }),
+      }
+    end
+  end
+  local x, y = mid[1] / 2, mid[2] / 2
+  side({ -x + corner, -y }, { x - corner, -y })
+  side({ x, -y + corner }, { x, y - corner })
+  side({ x - corner, y }, { -x + corner, y })
+  side({ -x, y - corner }, { -x, -y + corner })
+  for _, at in ipairs { { -1, -1 }, { 1, -1 }, { 1, 1 }, { -1, 1 } } do
+    local d = corner * (1 - math.sqrt(0.5))
+    lights[#lights + 1] = svg.star(at[1] * (x - d), at[2] * (y - d), 13, { fill = white, opacity = 0.95 }, { points = 4, inner = 0.35, round = 0.14 })
+  end
+  return picture.draw(name, {
+    size = { size[1] + 2 * scratch.FRAME, size[2] + 2 * scratch.FRAME }, origin = "centre",
+    back and svg.rect(-size[1] / 2 - 2, -size[2] / 2 - 2, size[1] + 4, size[2] + 4, RADIUS, svg.linear { white, { 1, palette.cream } }) or false,
+    svg.group { shadow = { y = 6, blur = 5, opacity = 0.3 }, ring({ fill = "none", stroke = dark.orange, width = band }, 4) },
+    ring { fill = "none", stroke = palette.orange, width = band },
+    ring({ fill = "none", stroke = light.orange, width = band * 0.45 }, -3),
+    ring { fill = "none", stroke = palette.mix(palette.orange, light.orange, 0.5), width = band * 0.3 },
+    lights,
+  })
 end
 
 -- What both games say and sound like, built in.

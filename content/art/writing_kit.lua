@@ -106,26 +106,41 @@ writing.fourLines = fourLines
 -- Game mode: the demonstration draws on a small wooden board. The board is laid out in the demonstration's
 -- own units; the letter controller scales it by 3 and moves it 30 of those units down, so it is drawn a third
 -- as large and 30 higher, which puts its lines on the demonstration's lines.
+--
+-- The board stands on its own little easel, which goes with it: drawn in the garden, the easel would be
+-- left standing bare once the letters are written and the board is gone.
 local TEACH_BOARD = { 520, 470 }
 local TEACH_NUDGE = 30
 local TEACH_SCALE = 3
+local TEACH_LEGS = 350 -- How far the legs reach below the board, in its units: down to the grass.
 do
   local width, height = table.unpack(TEACH_BOARD)
   local centre = -TEACH_NUDGE -- y down: the board's middle lies 30 above the template's origin.
   local side = 2 * (height / 2 + TEACH_NUDGE) + 16
+  local bottom = centre + height / 2
+  local foot = bottom + TEACH_LEGS
+  local below = foot + 24 -- The picture reaches from side / 2 above the origin to this far below it.
+  local function leg(x, lean)
+    return svg.path(svg.format("M%s %s L%s %s", x, centre, x + lean, foot), { fill = "none", stroke = dark.brown, width = 36 })
+  end
   local board = {
+    svg.ellipse(0, foot + 4, 220, 18, { fill = palette.shadow, opacity = 0.14 }),
+    leg(-160, -30), leg(160, 30),
+    -- The ledge where the chalk would lie, between the legs under the board.
+    svg.rect(-200, bottom + 10, 400, 34, 17, { fill = palette.brown, shadow = { y = 6, blur = 5, opacity = 0.25 } }),
     svg.rect(-width / 2, centre - height / 2 + 6, width, height, 34, { fill = dark.brown, shadow = { y = 8, blur = 6, opacity = 0.3 } }),
     svg.rect(-width / 2, centre - height / 2, width, height, 34, svg.linear { palette.brown, dark.brown }),
     svg.group { opacity = 0.5, svg.line(svg.format("M%s %s H%s", -width / 2 + 40, centre - height / 2 + 10, width / 2 - 40), 5, light.brown) },
     svg.rect(-width / 2 + 22, centre - height / 2 + 22, width - 44, height - 44, 20, svg.linear { white, { 1, palette.cream } }),
     svg.group { at = { 0, centre }, fourLines(width - 80, -180, 5) },
   }
+  local size = { width / TEACH_SCALE, (side / 2 + below) / TEACH_SCALE }
   scene.template("Write/Common/Prefabs/Teachbg", object "Teachbg" {
-    size = { width / TEACH_SCALE, side / TEACH_SCALE },
+    size = size, pivot = { 0.5, below / (side / 2 + below) },
     c.Image {
       catchesPointer = false,
       sprite = picture.draw("Write/Common/Sprites/teach_board", {
-        size = { width / TEACH_SCALE, side / TEACH_SCALE }, origin = "centre", density = 2.25,
+        size = size, origin = { size[1] / 2, side / 2 / TEACH_SCALE }, density = 2.25,
         svg.group { scale = 1 / TEACH_SCALE, board },
       }),
     },
@@ -246,14 +261,12 @@ local MIDDLE = { WIDTH / 2, HEIGHT / 2 }
 -- From the design's coordinates (origin in the middle, y up) to a drawing's.
 local function at(x, y) return MIDDLE[1] + x, MIDDLE[2] - y end
 writing.GAME_LETTER = { 190, -40 } -- Where the letter part of the game stands, in the design.
-writing.GAME_DEMO = { -380, -40 }
 
--- Game mode: a garden with an easel, on which a big sheet of four-line paper waits for the letter, and a
--- small stand to the left for the board of the demonstration.
+-- Game mode: a garden with an easel, on which a big sheet of four-line paper waits for the letter. The
+-- demonstration's board to the left brings its own small easel.
 do
   local sheetX, sheetY = at(writing.GAME_LETTER[1], writing.GAME_LETTER[2])
   local sheet = { 600, 450 }
-  local demoX = at(writing.GAME_DEMO[1], 0)
   local function post(x, top, bottom, lean)
     return svg.path(svg.format("M%s %s L%s %s", x, top, x + lean, bottom), { fill = "none", stroke = dark.brown, width = 18 })
   end
@@ -269,12 +282,9 @@ do
     scenery.tree(110, 650, 0.85),
     scenery.bush(1480, 690, 0.7, { fruit = light.pink }),
     scenery.bush(240, 720, 0.6),
-    -- The easel's legs, and the small stand.
+    -- The easel's legs. The small one, of the demonstration's board, comes with the board.
     post(sheetX - 250, sheetY, 740, -30), post(sheetX + 250, sheetY, 740, 30), post(sheetX, sheetY, 730, 0),
-    post(demoX - 80, 480, 720, -16), post(demoX + 80, 480, 720, 16),
-    svg.rect(demoX - 120, 520, 240, 20, 10, { fill = palette.brown, shadow = { y = 4, blur = 3, opacity = 0.25 } }),
     svg.ellipse(sheetX, 742, 330, 16, { fill = palette.shadow, opacity = 0.14 }),
-    svg.ellipse(demoX, 722, 130, 10, { fill = palette.shadow, opacity = 0.14 }),
     -- The easel's frame, and the sheet on it.
     svg.rect(sheetX - sheet[1] / 2 - 20, sheetY - sheet[2] / 2 - 14, sheet[1] + 40, sheet[2] + 34, 30,
       { fill = dark.brown, shadow = { y = 8, blur = 6, opacity = 0.3 } }),

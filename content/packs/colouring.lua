@@ -37,6 +37,13 @@ local WORDS = {
 
 -- Where the figure lies, in world units: between the tools on the left and the colours on the right.
 local FIGURE = { -0.65, -0.3 }
+-- The bars stand beside the page, so that on a wide screen they come with it rather than keep to the
+-- screen's edges; on a 4:3 one that leaves them a margin of 14. In design pixels from the middle.
+local PAGE_X, BAR_GAP = FIGURE[1] * 100, 13
+local TOOLS_WIDTH, CONTENTS_WIDTH = 120, 250
+local TOOLS_X = PAGE_X - colourKit.PAPER[1] / 2 - BAR_GAP - TOOLS_WIDTH / 2
+local CONTENTS_X = PAGE_X + colourKit.PAPER[1] / 2 + BAR_GAP + CONTENTS_WIDTH / 2
+local CONTENTS_TOP, PADDING = 230, 24
 -- The layers of the four cameras: the desk, the page (which zooms), the bars, and the finish with the cursor.
 local DESK, PAGE, BARS, FINISH = "Default", "MiddleCamera", "UI", "Finish"
 -- Above every stroke and stamp.
@@ -314,7 +321,7 @@ local function colouringScene(word)
         } },
       },
       ui.image "ToolBar" {
-        sprite = colourKit.board, pin = "left", inset = 14, size = { 120, 610 }, position = { 0, -40 }, catchesPointer = true,
+        sprite = colourKit.board, size = { TOOLS_WIDTH, 610 }, position = { TOOLS_X, -40 }, catchesPointer = true,
         toolButton("crayon", { 0, 228 }, colourKit.crayons[1], { feature = "Line", lineThicknessFactor = 1, cursorRotation = 35, contentRotation = 0,
           sliderContentsCellSize = { 70, 90 }, sliderContentsSpacing = { 6, 6 }, contents = names(crayons) }),
         toolButton("paint", { 0, 114 }, colourKit.brushes[1], { feature = "Line", lineThicknessFactor = 1.6, createPaintLines = true, cursorRotation = 35,
@@ -325,10 +332,11 @@ local function colouringScene(word)
           sliderContentsCellSize = { 70, 70 }, sliderContentsSpacing = { 6, 12 }, contents = names(stamps), audioClip = colourKit.stampSound }),
         toolButton("hand", { 0, -228 }, colourKit.hand, { feature = "Hand", useAsCursor = true, cursorRotation = 0, contents = {} }),
       },
+      -- As tall as the current tool's contents need: the manager fits it, keeping its top.
       ui.image "ContentsPanel" {
-        sprite = colourKit.board, pin = "right", inset = 14, size = { 250, 600 }, position = { 0, -70 }, catchesPointer = true,
-        ui.group "ToolContents" { position = { 0, 40 }, size = { 226, 420 }, c.Grid { columns = 3, alignment = { 0.5, 1 } } },
-        ui.group "Thickness" { position = { 0, -236 }, size = { 226, 70 }, thickness },
+        sprite = colourKit.board, size = { CONTENTS_WIDTH, 600 }, pivot = { 0.5, 1 }, position = { CONTENTS_X, CONTENTS_TOP }, catchesPointer = true,
+        ui.group "ToolContents" { pin = "top", inset = PADDING, pivot = { 0.5, 1 }, size = { 226, 420 }, c.Grid { columns = 3, alignment = { 0.5, 1 } } },
+        ui.group "Thickness" { pin = "bottom", inset = PADDING, size = { 226, 70 }, thickness },
       },
       ui.group "TemplatesOfContents" { active = false, crayons, brushes, buckets, stamps },
       ui.group "TopBar" {
@@ -340,10 +348,11 @@ local function colouringScene(word)
         barButton("zoomOut", colourKit.zoomOut, { 138, 0 }, nil, holdToZoom("OnZoomOutPress", "OnZoomOutPressRelease")),
         barButton("zoomReset", colourKit.zoomReset, { 230, 0 }, scene.call("ResetZoom", nil, "UIEvents")),
       },
-      ui.image "BtnFinish" { sprite = colourKit.finish, pin = "topRight", inset = { 90, 4 }, catchesPointer = true,
+      ui.image "BtnFinish" { sprite = colourKit.finish, pin = "top", inset = 4, position = { CONTENTS_X, 0 }, catchesPointer = true,
         c.Button { sound = "Audios/ui/tap", interactable = false, onClick = scene.call("SavePicture", nil, "Manager") } },
       ui.group "CursorZoomOutput" {
-        pin = "topLeft", inset = { 150, 96 }, size = { colourKit.MAGNIFIER, colourKit.MAGNIFIER },
+        pin = "top", inset = 96, position = { PAGE_X - colourKit.PAPER[1] / 2 + 3 + colourKit.MAGNIFIER / 2, 0 },
+        size = { colourKit.MAGNIFIER, colourKit.MAGNIFIER },
         ui.group "lens" { size = { colourKit.MAGNIFIER, colourKit.MAGNIFIER }, c.Mask { shape = colourKit.lens },
           ui.image "view" { size = { colourKit.MAGNIFIER, colourKit.MAGNIFIER }, c.CameraImage { camera = "Magnifier", size = { 256, 256 } } } },
         ui.image "ring" { sprite = colourKit.lensRing },
@@ -377,6 +386,7 @@ local function colouringScene(word)
         currentTool = "crayon", currentThickness = "thickness2", linePrefab = line, stampPrefab = stamp,
         cursor = "Cursor", drawCamera = "MiddleCamera", CursorZoomOutput = "CursorZoomOutput",
         toolContentsParent = "ToolContents", thicknessSizeImages = thicknessNames, arrowSprite = colourKit.arrow,
+        contentsPanel = "ContentsPanel", thicknessRow = "Thickness", contentsPadding = PADDING,
         MaskCanvas = "MaskCanvas", DrawBg = "DrawBg", TextEn = "TextEn", TextCn = "TextCn", TextEn_1 = "TextEn_1",
       },
     },

@@ -1,9 +1,10 @@
 -- The two letter-writing scenes, which a letter pack defines by calling
 --
---   writingScenes.game(level, "WriteScene_1", host)    -- game mode: letters fly into a row of stars
+--   writingScenes.game(level, "WriteScene_1", host, 3)  -- game mode: letters fly into a row of stars
 --   writingScenes.learn(level, "StudyScene_1", host)   -- learn mode: magic circles, then the animal
 --
--- with its row of the course, the scene's name and the object that hosts the level's script (or nil).
+-- with its row of the course, the scene's name and the object that hosts the level's script (or nil); in game
+-- mode also how many games the scene's bar of games holds, whose end the row of stars keeps clear of.
 --
 -- Game mode, in the garden: the child writes each letter on the big sheet of the easel, while the small
 -- board beside it draws the letter by itself. A written letter flies up into its star of the row, and when
@@ -16,6 +17,7 @@
 -- On the writing canvas, as on every canvas, a unit is one design pixel, and a skeleton is scaled by 100.
 local animals = require "art.animals"
 local figure = require "lib.figure"
+local gameBar = require "templates.game_bar"
 local kit = require "art.kit"
 local m = require "lib.motions"
 local palette = require "lib.palette"
@@ -41,8 +43,6 @@ local OVER_THE_LETTERS = 5
 local ROW_Y, ROW_SPACING = 290, 140
 local LOCK_SCALE, LOCK_DROP = 85, 30 -- So that the open shackle stays below the top of the screen.
 local LOCK_GAP = 170
--- The stars and the lock stand together over the sheet, clear of the bar of games at the top left.
-local ROW_X = writing.GAME_LETTER[1] - LOCK_GAP / 2
 local LEARN_LETTER = { 190, 0 }
 -- Where the circles of the capital and of the small letter glow, above and below the page; the letters
 -- vanish into the light between them.
@@ -81,20 +81,21 @@ end
 
 ---- Game mode
 
--- A word's stars and lock share the room between the bar of games and the right edge of a 4:3 screen: in one
--- row, or in two of smaller stars, whichever lets them be larger.
-local WORD_ROOM = { 30, 500 }
+-- The stars and the lock share the room between the bar of games and the right edge of a 4:3 screen: in one
+-- row, or in two of smaller stars, whichever lets them be larger, and never larger than full size.
+local ROOM_RIGHT, CLEAR_OF_BAR = 500, 24
 local STAR_SIDE, LOCK_SIDE = 100, 100 -- About, at full size.
 local ROWS_APART, MOST_IN_TWO_ROWS = 70, 0.58
 
-local function wordRow(count)
-  local room = WORD_ROOM[2] - WORD_ROOM[1]
+local function starPlaces(count, barGames)
+  local roomLeft = gameBar.reach(barGames) + CLEAR_OF_BAR
+  local room = ROOM_RIGHT - roomLeft
   local function fitting(perRow) return room / (ROW_SPACING * (perRow - 1) + LOCK_GAP + (STAR_SIDE + LOCK_SIDE) / 2) end
   local one, two = math.min(1, fitting(count)), math.min(MOST_IN_TWO_ROWS, fitting(math.ceil(count / 2)))
   local rows = two > one and 2 or 1
   local size = math.max(one, two)
   local perRow = math.ceil(count / rows)
-  local left = WORD_ROOM[1] + STAR_SIDE / 2 * size
+  local left = roomLeft + STAR_SIDE / 2 * size
   local function place(j) -- Of the j-th letter, from 0.
     local row = j // perRow
     local y = rows == 1 and ROW_Y or ROW_Y + ROWS_APART / 2 * (1 - 2 * row)
@@ -104,20 +105,13 @@ local function wordRow(count)
   return place, lockAt, size
 end
 
--- The eleven stars, in reading order, with the ones that this level's letters take in the middle of the row.
-local function starRow(level)
+-- The eleven stars, in reading order; the level's letters take those from the first, or from the second
+-- for an even count.
+local function starRow(level, barGames)
   local count = letterCount(level)
   local first = count % 2 == 1 and 0 or 1
-  local middle = first + (count - 1) / 2
   local last = math.min(first + count - 1, 10)
-  local place, lockAt, size
-  if level.kind == "word" then
-    place, lockAt, size = wordRow(last - first + 1)
-  else
-    size = 1
-    place = function(j) return { ROW_X + (first + j - middle) * ROW_SPACING, ROW_Y } end
-    lockAt = { ROW_X + (last - middle) * ROW_SPACING + LOCK_GAP, ROW_Y - LOCK_DROP }
-  end
+  local place, lockAt, size = starPlaces(last - first + 1, barGames)
   local stars = {}
   for k = 0, 10 do
     stars[k + 1] = object("star_" .. k) {
@@ -154,8 +148,8 @@ local function gardenLife()
   }
 end
 
-function writingScenes.game(level, name, host)
-  local stars, lock = starRow(level)
+function writingScenes.game(level, name, host, barGames)
+  local stars, lock = starRow(level, barGames)
   scene.define(name, {
     camera(GAME_CAMERA),
     ui.canvas "Garden" {

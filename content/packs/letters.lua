@@ -275,10 +275,13 @@ end
 
 ---- The scratch card
 
--- The card on the board, a little right of the middle, so that Tibo stands beside it on a 4:3 screen and
--- its top stays clear of the bar of games. In world units.
-local BOARD_AT, CARD = { 0.75, -0.62 }, { 540, 420 }
+-- The card in its frame of lights, right of the middle so that Tibo stands beside it on a 4:3 screen, as
+-- large as lets its frame stay clear of the bar of games above and of the tufts in front. In world units.
+local BOARD_AT, CARD = { 1.05, -0.55 }, { 660, 480 }
 local silverCard = scratch.card "silver" (CARD)
+local cardFrame = scratch.frame("Sprites/letter/scratch_frame", CARD, true)
+-- What the card hides grows with it.
+local HIDDEN = 1.18
 
 local function uncover(level)
   local capital = level.text:upper()
@@ -290,7 +293,7 @@ local function uncover(level)
   })
   local x, y = BOARD_AT[1], BOARD_AT[2]
   local function under(name, at, sprite)
-    return object(name) { position = at, scale = 0.9, c.SpriteRenderer { sprite = sprite, sortingOrder = 2 } }
+    return object(name) { position = { at[1] * HIDDEN, at[2] * HIDDEN }, scale = 0.9 * HIDDEN, c.SpriteRenderer { sprite = sprite, sortingOrder = 2 } }
   end
 
   scene.define("GameScene_3", {
@@ -300,11 +303,11 @@ local function uncover(level)
       position = { -3.7, 1.1 }, looping("Animations/scratch/butterfly", m.together(m.drift { x = 0.7, y = 0.26, time = 6 }, m.sway { angle = 14, time = 0.5 })),
       c.SpriteRenderer { sprite = cards.butterfly, sortingOrder = -1 },
     },
-    object "board" { position = { x, y }, c.SpriteRenderer { sprite = cards.board, sortingOrder = 0 } },
+    object "board" { position = { x, y }, c.SpriteRenderer { sprite = cardFrame, sortingOrder = 0 } },
     -- What the card hides: the capital and the small letter, and the animal with its word below them.
     object "found" {
       position = { x, y },
-      object "glow" { position = { -0.1, 0.45 }, scale = 1.5, active = false, c.SpriteRenderer { sprite = cards.halo, sortingOrder = 1 } },
+      object "glow" { position = { -0.1 * HIDDEN, 0.45 * HIDDEN }, scale = 1.5 * HIDDEN, active = false, c.SpriteRenderer { sprite = cards.halo, sortingOrder = 1 } },
       under("capital", { -1.15, 0.55 }, lettering.picture(capital, 200)),
       under("small", { 0.95, 0.55 }, lettering.picture(level.text, 200)),
       under("animal", { -0.6, -1.05 }, animals.picture(word, 140)),
@@ -319,7 +322,7 @@ local function uncover(level)
         c.DrawMask {},
         scratch.glints(CARD, 5),
       },
-      scratch.hint("gesture", { 1.7, -1.4 }, 8),
+      scratch.hint("gesture", { 2.1, -1.6 }, 8),
     },
     object "tibo" { position = { -3.85, -3.1 }, scale = 0.78, c.Armature { skeleton = guide, animation = "idle", sortingOrder = 5 } },
     object "front" { position = { 0, -3.29 }, c.SpriteRenderer { sprite = cards.meadowFront, sortingOrder = 6 } },
@@ -347,8 +350,9 @@ end
 -- Practising begins with writing the letter again, into the row of stars; the bar leads to the bubbles and
 -- to the scratch card.
 local function writeAgain(level)
-  writingScenes.game(level, "GameScene_1", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_2" } }))
-  gameBar.define { "pencil", "letters", "scratch" }
+  local games = { "pencil", "letters", "scratch" }
+  writingScenes.game(level, "GameScene_1", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_2" } }), #games)
+  gameBar.define(games)
 end
 
 for _, level in ipairs(course.letters) do

@@ -331,9 +331,12 @@ local function count(level)
   })
 end
 
--- In world units: the animal a little below the middle, and its card over it, clear of the bar at the top.
-local HIDDEN_Y, HIDDEN_SIZE, CARD, PLATE_Y = -0.3, 260, { 400, 380 }, -2.45
+-- In world units: the animal a little below the middle, and its card over it in a frame of lights, as large
+-- as lets the frame stay clear of the bar at the top on a 4:3 screen.
+local HIDDEN_Y, HIDDEN_SIZE, CARD, PLATE_Y = -0.35, 310, { 520, 440 }, -2.5
 local starryCard = scratch.card "starry" (CARD)
+local cardFrame = scratch.frame("Sprites/words/scratch_frame", CARD)
+local GROWN = HIDDEN_SIZE / 260 -- The perches are drawn for an animal of 260.
 
 local function uncover(level)
   local place = placeOf[level.text]
@@ -343,14 +346,15 @@ local function uncover(level)
     svg.group { at = { 0, -16 }, lettering.fitted(level.english, 360, 74, "orange") },
     svg.text(level.chinese, 0, 44, { size = 32, fill = palette.ink }),
   })
-  local perchY = place == "sky" and -0.85 or -HIDDEN_SIZE / 200 + 0.06
+  local perchY = place == "sky" and -0.85 * GROWN or -HIDDEN_SIZE / 200 + 0.06
   scene.define("GameScene_4", {
     scene.camera(),
     object "background" { c.SpriteRenderer { sprite = backgrounds[place], sortingOrder = -2 } },
+    object "frame" { position = { 0, HIDDEN_Y }, c.SpriteRenderer { sprite = cardFrame, sortingOrder = -1 } },
     object "found" {
       position = { 0, HIDDEN_Y },
-      object "perch" { position = { 0, perchY }, scale = place == "sky" and 1.1 or 1.3, c.SpriteRenderer { sprite = perches[place], sortingOrder = 0 } },
-      object "glow" { active = false, scale = 1.3, c.SpriteRenderer { sprite = halo, sortingOrder = 1 } },
+      object "perch" { position = { 0, perchY }, scale = (place == "sky" and 1.1 or 1.3) * GROWN, c.SpriteRenderer { sprite = perches[place], sortingOrder = 0 } },
+      object "glow" { active = false, scale = 1.3 * GROWN, c.SpriteRenderer { sprite = halo, sortingOrder = 1 } },
       object "animal" { c.SpriteRenderer { sprite = animals.picture(level, HIDDEN_SIZE), sortingOrder = 2 } },
       object "word" { position = { 0, PLATE_Y }, scale = 0, c.SpriteRenderer { sprite = plate, sortingOrder = 3 } },
     },
@@ -362,7 +366,7 @@ local function uncover(level)
       c.SkySeaDrawMask {},
       scratch.glints(CARD, 5),
     },
-    scratch.hint("hand", { 1.3, HIDDEN_Y - 1.1 }, 8),
+    scratch.hint("hand", { 1.6, HIDDEN_Y - 1.3 }, 8),
     object "burst" { position = { 0, HIDDEN_Y, -1 }, particles.starBurst { playOnCreate = false } },
     starShow(),
     scratch.script({
@@ -379,9 +383,10 @@ end
 
 for _, level in ipairs(course.words) do
   pack.define({ level = level, module = "Game", scripts = { "hear_and_pick", "write_letter_game", "count_animals", "scratch_card" } }, function()
-    gameBar.define { "listen", "pencil", "count", "scratch" }
+    local games = { "listen", "pencil", "count", "scratch" }
+    gameBar.define(games)
     listen(level)
-    writingScenes.game(level, "GameScene_2", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_3" } }))
+    writingScenes.game(level, "GameScene_2", scriptHost("WriteLetterGame", { { name = "next", value = "GameScene_3" } }), #games)
     count(level)
     uncover(level)
   end)

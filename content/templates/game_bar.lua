@@ -45,8 +45,14 @@ local function icon(name)
   return picture.draw("Sprites/ui/game_" .. name, { size = { BUTTON, BUTTON }, origin = "centre", face })
 end
 
+local function barWidth(count) return count * BUTTON + (count - 1) * GAP + 2 * MARGIN end
+
+-- Where the right end of a bar of `count` games lies on a 4:3 screen, which shows the middle 1024 of the
+-- design: in design pixels from the middle. What stands at the top of a scene keeps to the right of it.
+function gameBar.reach(count) return -512 + INSET[1] + barWidth(count) end
+
 function gameBar.define(games)
-  local width, height = #games * BUTTON + (#games - 1) * GAP + 2 * MARGIN, BUTTON + 2 * MARGIN
+  local width, height = barWidth(#games), BUTTON + 2 * MARGIN
   local tray = picture.draw(("Sprites/ui/game_bar_%d"):format(#games), {
     size = { width, height }, origin = "centre", kit.draw.panel(width + 28, height + 36),
   })

@@ -127,7 +127,13 @@ scene.template("Prefabs/GameManager", ui.canvas "GameManager" {
     box({ 820, 560 }, -272, {
       ui.image "Title" { sprite = title, pin = "top", inset = -36, preserveAspect = true },
       ui.image "card" { sprite = kit.card, position = { 0, 40 }, size = { 716, 300 } },
-      ui.label "textMsg" { position = { 0, 42 }, size = { 660, 264 }, fontSize = 50, shrinkToFit = true },
+      -- The text's window on the card. A text too long for it at a size that a child can still read keeps
+      -- that size and scrolls; MessageBoxBehaviour decides which when the box opens.
+      ui.group "view" {
+        position = { 0, 40 }, size = { 680, 276 },
+        c.Image {}, c.Mask {}, c.ScrollView { content = "textMsg", horizontal = false, vertical = true },
+        ui.label "textMsg" { pin = "top", pivot = { 0.5, 1 }, size = { 660, 276 }, fontSize = 50, shrinkToFit = true },
+      },
       answerButton("btnCancel", confirm, 0, "OnClickCancel"),
       answerButton("btnConfirm", confirm, -166, "OnClickConfirm"),
       answerButton("btnCancel2", cancel, 166, "OnClickCancel"),

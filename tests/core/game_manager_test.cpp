@@ -13,6 +13,7 @@
 #include "engine/skeleton/armature.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "menu/router/english_helper.h"
 #include "support/player.h"
 
@@ -34,7 +35,7 @@ class GlobalPanels : public PlayTest {
   GameManager::Action Note(std::string what) {
     return [this, what] { calls.push_back(what); };
   }
-  static std::string Message() { return Named<Text>("PanelMessage/box/textMsg").text; }
+  static std::string Message() { return Named<Text>("PanelMessage/box/view/textMsg").text; }
   static std::string PictureOf(std::string_view name) { return Named<Image>(name).sprite->Path(); }
 
   GameManager& manager = GameManager::Instance();
@@ -109,7 +110,7 @@ TEST_F(GlobalPanels, ANewBoxReplacesTheOpenOneAndAnEmptyOneDoesNot) {
   EXPECT_EQ(stage.log.Count("ShowMsgBox(string msg):msg is empty"), 1);
   EXPECT_EQ(stage.log.Count("ShowConfirmBox(string msg):msg is empty"), 1);
   EXPECT_EQ(Message(), "新");
-  EXPECT_EQ(Named<Text>("PanelMessage/box/textMsg").alignment, TextAlignment::MiddleLeft);
+  EXPECT_EQ(Named<Text>("PanelMessage/box/view/textMsg").alignment, TextAlignment::MiddleLeft);
   EXPECT_FALSE(player.CanTouch("btnConfirm") || player.CanTouch("btnCancel2"));
 
   // The box lies over panels that come later, too.
@@ -194,7 +195,7 @@ TEST_F(GlobalPanels, CallsByNameGetTheDefaultsForWhatTheyLeaveOut) {
     manager.Object()->Send(name, std::span(arguments));
   };
   call("ShowConfirmBox", {"问", Value(), note, 3, Value(), Value()});
-  EXPECT_EQ(Named<Text>("PanelMessage/box/textMsg").alignment, TextAlignment::MiddleLeft);
+  EXPECT_EQ(Named<Text>("PanelMessage/box/view/textMsg").alignment, TextAlignment::MiddleLeft);
   player.Tap("btnCancel2");
   call("ShowMsg", {Value()});
   EXPECT_FALSE(manager.HavePopupCanvas());
@@ -221,10 +222,10 @@ TEST_F(GlobalPanels, FitTheScreenWithTheirTextsInside) {
     std::string panel, text, button;
   } cases[] = {
       {"message", [&] { manager.ShowMsg("连接服务器失败，请检查网络连接是否正常"); }, "PanelMessage",
-       "textMsg", "btnCancel"},
+       "view/textMsg", "btnCancel"},
       {"message_long", [&] { manager.ShowMsg(news, {}, TextAlignment::MiddleLeft); }, "PanelMessage",
-       "textMsg", "btnCancel"},
-      {"confirm", [&] { player.Tap("btnGameBack"); }, "PanelMessage", "textMsg", "btnCancel2"},
+       "view/textMsg", "btnCancel"},
+      {"confirm", [&] { player.Tap("btnGameBack"); }, "PanelMessage", "view/textMsg", "btnCancel2"},
       {"loading", [&] { manager.ShowLoading("正在登录..."); }, "PanelLoading", "textTitle", "btnHide"},
       {"progress", [&] { manager.ShowProgress("正在下载", false), manager.UpdateProgress(0.6f); },
        "PanelProgress", "textMsg", "btnStop"},
@@ -239,6 +240,34 @@ TEST_F(GlobalPanels, FitTheScreenWithTheirTextsInside) {
     EXPECT_LE(label->Get<Text>()->Layout().bounds.Size().y, label->Size().y);
     player.Tap(one.button);
   }
+}
+
+// A long text keeps a size that can be read and scrolls from its beginning; the next, short one fills the
+// window again.
+TEST_F(GlobalPanels, MessageTooLongForTheBoxScrollsAtAReadableSize) {
+  std::string news = "发现新版本";
+  for (int i = 1; i <= 12; ++i) news += fmt::format("\n{}. 新增了字母和数字关卡，修复了一些问题。", i);
+  const ObjectRef view = Named("PanelMessage/box/view"), label = view->Child("textMsg");
+  const Text& text = *label->Get<Text>();
+  manager.ShowMsg(news, {}, TextAlignment::MiddleLeft);
+  stage.Wait(0.5f);
+  EXPECT_GE(text.Layout().fontSize, 30);
+  EXPECT_GT(label->Size().y, 1.5f * view->Size().y);
+  EXPECT_LE(text.Layout().bounds.Size().y, label->Size().y);
+  ScrollView& scroll = *view->Get<ScrollView>();
+  EXPECT_NEAR(scroll.VerticalPosition(), 1, 1e-3f);
+  const Vec2 middle = player.Aim(view);
+  player.Drag(middle, middle + Vec2(0, 200));
+  stage.Wait(1);
+  EXPECT_LT(scroll.VerticalPosition(), 0.9f);
+  player.Tap("btnCancel");
+
+  manager.ShowMsg("删除成功");
+  stage.Wait(0.5f);
+  EXPECT_EQ(label->Size().y, view->Size().y);
+  EXPECT_GT(text.Layout().fontSize, 40);
+  EXPECT_NEAR(label->LocalPosition().y, view->Size().y / 2, 1) << "It lies from the window's top";
+  player.Tap("btnCancel");
 }
 
 class MathGuideButton : public GlobalPanels {

@@ -196,6 +196,31 @@ TEST_F(ColouringToolBar, ThePanelHoldsEveryToolsContentsAndShowsTheCurrentOnes) 
   EXPECT_TRUE(CameraDrag::isRunning);
 }
 
+// The board round the panel is as tall as what the tool puts there: the thicknesses only for a line tool,
+// and no board at all for a tool with nothing to choose.
+TEST_F(ColouringBook, TheBoardOfContentsFitsWhatTheToolPutsInIt) {
+  for (const char* pot : {"redPot", "bluePot", "starPot", "heartPot"}) stage.AddPicture(pot, Bitmap(8, 8));
+  Visit(std::string(kBar) + R"(
+    {"name": "board", "size": [250, 600]}, {"name": "row", "size": [226, 70]},)",
+        std::string(kBarFields) +
+            R"(, "contentsPanel": "board", "thicknessRow": "row", "contentsPadding": 10)");
+  const ObjectRef board = Named("board"), row = Named("row");
+  EXPECT_FLOAT_EQ(board->Size().y, 10 + 80 + 10 + 70 + 10) << "one row of two crayons, and the thicknesses";
+  EXPECT_TRUE(row->IsActive());
+
+  Named<Tool>("stamps").sliderContentsCellSize = {150, 120};
+  manager().ChooseTool(&Named<Tool>("stamps"));
+  EXPECT_FLOAT_EQ(board->Size().y, 10 + 120 + 10) << "two stamps, two to a row of the grid";
+  EXPECT_FALSE(row->IsActive());
+  EXPECT_FLOAT_EQ(Named("bar/panel")->Size().y, 120);
+
+  manager().ChooseTool(&Named<Tool>("hand"));
+  EXPECT_FALSE(board->IsActive());
+  manager().ChooseTool(&Named<Tool>("crayon"));
+  EXPECT_TRUE(board->IsActive());
+  EXPECT_FLOAT_EQ(board->Size().y, 180);
+}
+
 TEST_F(ColouringToolBar, AColourChosenInThePanelGoesToTheToolsIconsAndTheThicknesses) {
   player.Tap(Named<Tool>("crayon").contents[1]);  // Blue.
   EXPECT_EQ(manager().currentToolContent->Object()->name, "blue");

@@ -170,7 +170,7 @@ TEST_P(MainRoad, InStoreReviewLevelsOpenOnlyInOrder) {
   player.Tap("levelItem3");
   stage.Wait(0.5f);
   Shot("road-review-refused");
-  EXPECT_EQ(Named<Text>("PanelMessage/box/textMsg").text, "需要先完成上一关，才能继续新的关卡");
+  EXPECT_EQ(Named<Text>("PanelMessage/box/view/textMsg").text, "需要先完成上一关，才能继续新的关卡");
   EXPECT_TRUE(SceneObject::World().GetAllBelow<LevelMenuItem>().empty());
   player.Tap("btnCancel");
   player.Tap("levelItem1");
@@ -262,7 +262,7 @@ TEST_P(MainRoad, TheCacheListFreesTheDiskAndTheLevelDownloadsAgain) {
   stage.Wait(1);
   Shot("road-cache-freed");
   EXPECT_FALSE(fs::exists(module));
-  EXPECT_EQ(Named<Text>("PanelMessage/box/textMsg").text, "删除成功");
+  EXPECT_EQ(Named<Text>("PanelMessage/box/view/textMsg").text, "删除成功");
   player.Tap("btnCancel");
   player.Tap("btnClose");
   stage.Wait(0.5f);

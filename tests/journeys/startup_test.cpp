@@ -85,7 +85,7 @@ TEST_F(StartupJourney, WithTheServerDownAFirstStartOffersRetryAndALaterOneWorks)
   StartApp();
   EXPECT_THAT(Greeting(), HasSubstr("startup/first"));
   EXPECT_EQ(WaitForEnterButton(), "retry");
-  EXPECT_THAT(Named<Text>("PanelMessage/box/textMsg").text, HasSubstr("连接服务器失败"));
+  EXPECT_THAT(Named<Text>("PanelMessage/box/view/textMsg").text, HasSubstr("连接服务器失败"));
   stage.Shot("startup-failure");
   player.Tap("btnCancel");
   stage.Wait(0.5f);

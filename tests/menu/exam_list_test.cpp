@@ -69,7 +69,7 @@ TEST_F(ExamListTest, ALockedTestOnlySaysWhatIsMissing) {
   player.Tap(Item(1));
   stage.Wait(0.5f);
   stage.Shot("exam-list-locked");
-  EXPECT_EQ(Named<Text>("PanelMessage/box/textMsg").text, "需要先完成学习关卡，才能进行该关卡的测试");
+  EXPECT_EQ(Named<Text>("PanelMessage/box/view/textMsg").text, "需要先完成学习关卡，才能进行该关卡的测试");
   EXPECT_EQ(EnglishHelper::LevelId, 0);
   EXPECT_EQ(EnglishHelper::currentModule, LevelType::None);
   EXPECT_FALSE(LoadingManager::getInstance().GetCurrent());

@@ -95,7 +95,7 @@ class Settings : public PlayTest {
 
   static std::string TextOf(std::string_view name) { return Named<Text>(name).text; }
   static std::string Message() {
-    return Named("PanelMessage")->IsActive() ? TextOf("PanelMessage/box/textMsg") : "";
+    return Named("PanelMessage")->IsActive() ? TextOf("PanelMessage/box/view/textMsg") : "";
   }
   static std::string PictureOf(std::string_view name) {
     const PicturePtr& sprite = Named<Image>(name).sprite;

@@ -88,7 +88,7 @@ class AccountScreens : public ::testing::Test {
   // Closes the global message box, and returns what it said.
   std::string ReadMessage() {
     if (!Named("PanelMessage")->IsActive()) return "";
-    const std::string text = TextOf("PanelMessage/box/textMsg");
+    const std::string text = TextOf("PanelMessage/box/view/textMsg");
     Tap("PanelMessage/box/btnCancel");
     return text;
   }
@@ -388,7 +388,7 @@ TEST_F(AccountsOnServer, CancellingIsLockedForTenSecondsAndAsksAgain) {
   player->Wait(0.1f);
   stage->Shot("cancel-open");
   Tap("btnZhuXiaoConfirm");
-  EXPECT_EQ(TextOf("PanelMessage/box/textMsg"), "最后决定要注销？");
+  EXPECT_EQ(TextOf("PanelMessage/box/view/textMsg"), "最后决定要注销？");
   Tap("btnCancel2");
   ExpectLoggedIn();
 

@@ -56,7 +56,7 @@ TEST_F(Account, EndsOnlyWhenThatIsConfirmedAndLeavesItsStarsOnTheDevice) {
     ModuleProgressService::getInstance().SetList({{.Course = 1, .Learn = 3}});
 
     end();
-    EXPECT_EQ(Named<Text>("PanelMessage/box/textMsg").text, question);
+    EXPECT_EQ(Named<Text>("PanelMessage/box/view/textMsg").text, question);
     player.Tap("btnCancel2");
     EXPECT_TRUE(Member().IsLogin);
     EXPECT_EQ(Scenes::ActiveName(), "Test");

@@ -208,13 +208,18 @@ local gameArea = object "area1" {
   },
 }
 
+-- One card, large on the rug, and its number above the slice that it hides.
+local oneCard = frame.cards({ { 1.2, -0.9, 0 } }, { object "item" { c.SpriteRenderer { sprite = slice, sortingOrder = 5 } } })
+oneCard.children[1].scale = { 1.25, 1.25, 1 }
+oneCard.components[1].numScale, oneCard.components[1].numOffsetY = 0.9, 2.2
+
 scene.define("Write_1", {
   scene.camera(),
   frame.sources(),
   object "num_bg" {
     frame.backdrop(kitchen),
     gameArea,
-    frame.cards({ { 1.4, -1.1, 0 } }, { object "item" { c.SpriteRenderer { sprite = slice, sortingOrder = 5 } } }),
+    oneCard,
   },
   frame.digit(1),
   frame.teaching(1),

@@ -328,6 +328,10 @@ local function carriage()
   return object "item" { position = { 0, -0.5 }, c.Armature { skeleton = carriageSkeleton, animation = "1", sortingOrder = 5 } }
 end
 
+-- Two large cards, one each side of the digit on its carriage.
+local twoCards = frame.cards({ { -2.0, -0.1, 0 }, { 3.0, -0.1, 0 } }, { carriage(), carriage() })
+for _, group in ipairs(twoCards.children) do group.scale = { 1.15, 1.15, 1 } end
+
 scene.define("Write_2", {
   scene.camera(),
   frame.sources(),
@@ -335,7 +339,7 @@ scene.define("Write_2", {
     frame.backdrop(valley),
     object "tableRails" { position = { frame.SCREEN_UNITS, RAIL }, c.SpriteRenderer { sprite = tableRails, sortingOrder = -9 } },
     gameArea,
-    frame.cards({ { -2.0, -0.1, 0 }, { 3.0, -0.1, 0 } }, { carriage(), carriage() }),
+    twoCards,
   },
   railParts,
   object "train" {

@@ -197,9 +197,9 @@ for i, name in ipairs { "tulip", "carrot", "sunflower" } do
   hidden[i] = object "item" { position = { 0, -0.7 }, c.Armature { skeleton = grown(name), animation = "1", sortingOrder = 5 } }
 end
 
--- Three cards side by side, a little smaller so that they stand apart.
-local CARD_SCALE = 0.85
-local cards = frame.cards({ { -1.25, -0.5, 0 }, { 1.05, -0.5, 0 }, { 3.35, -0.5, 0 } }, hidden)
+-- Three cards side by side, as large as lets them stand apart on a 4:3 screen.
+local CARD_SCALE = 0.95
+local cards = frame.cards({ { -1.35, -0.5, 0 }, { 1.05, -0.5, 0 }, { 3.45, -0.5, 0 } }, hidden)
 for _, group in ipairs(cards.children) do group.scale = { CARD_SCALE, CARD_SCALE, 1 } end
 
 scene.define("Write_3", {

@@ -255,16 +255,17 @@ local function shiningThing(i, name)
   }
 end
 
-local CARD_SCALE = 0.5
+-- Two rows of three, which let the cards be larger than one row of six would on a 4:3 screen.
+local CARD_SCALE = 0.8
 local places = {}
-for i = 1, 6 do places[i] = { -2.0 + (i - 1) * 1.25, -0.9, 0 } end
+for i = 1, 6 do places[i] = { -1.2 + (i - 1) % 3 * 2.15, (i <= 3) and 0.95 or -1.55, 0 } end
 local cards = frame.cards(places, {
   shiningThing(1, "red-paper-lantern"), shiningThing(2, "light-bulb"), shiningThing(3, "candle"),
   shiningThing(4, "diya-lamp"), shiningThing(5, "flashlight"), shiningThing(6, "glowing-star"),
 })
 for _, group in ipairs(cards.children) do group.scale = { CARD_SCALE, CARD_SCALE, 1 } end
--- Six counting numbers side by side: a little smaller than usual, so that they do not run into each other.
-cards.components[1].numScale, cards.components[1].numOffsetY = 0.72, 1.05
+-- The counting numbers, smaller than usual, so that those of the upper row stay below the numbers on the wall.
+cards.components[1].numScale, cards.components[1].numOffsetY = 0.55, 0.95
 
 scene.define("Write_6", {
   scene.camera(),

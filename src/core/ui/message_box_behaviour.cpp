@@ -2,11 +2,14 @@
 
 #include "engine/log/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 
 namespace starpath {
 namespace {
 
 const Vec3 kSingleButtonPlace(0, -180, 0);
+// The smallest that a text shrinks to; a longer one scrolls at this size. Design pixels.
+constexpr float kReadableSize = 30;
 
 void SetPicture(const ObjectRef& object, const std::string& path, const PicturePtr& usual) {
   object->Get<Image>()->sprite = path.empty() ? usual : Assets::Load<Picture>(path);
@@ -61,11 +64,29 @@ void MessageBoxBehaviour::Open(const std::string& msg, TextAlignment textAlign, 
                                Buttons buttons) {
   textMsg->text = msg;
   textMsg->alignment = textAlign;
+  FitText();
   SetPicture(Title, title, sTitle);
   btnCancel->SetActive(buttons == Buttons::One);
   btnConfirm->SetActive(buttons == Buttons::Two);
   btnCancel2->SetActive(buttons == Buttons::Two);
   Object()->SetActive(true);
+}
+
+// The text fills its window at the largest size that fits, down to a readable one. A text that does not
+// fit even then keeps that size, wraps at the window's width and scrolls, from its beginning.
+void MessageBoxBehaviour::FitText() {
+  const ObjectRef label = textMsg->Object();
+  const SceneObject& window = *label->Parent();
+  if (fullSize_ == 0) fullSize_ = textMsg->fontSize;
+  textMsg->fontSize = fullSize_;
+  textMsg->shrinkToFit = true;
+  label->SetSize({label->Size().x, window.Size().y});
+  if (textMsg->Layout().fontSize < kReadableSize) {
+    textMsg->fontSize = kReadableSize;
+    textMsg->shrinkToFit = false;
+    label->SetSize({label->Size().x, std::max(window.Size().y, textMsg->PreferredSize().y)});
+  }
+  if (const Ref<ScrollView> view = window.Get<ScrollView>()) view->SetVerticalPosition(1);
 }
 
 // The answer is a copy, since it may well open the next box.

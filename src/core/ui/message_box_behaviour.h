@@ -32,6 +32,7 @@ class MessageBoxBehaviour : public Component {
 
   void Open(const std::string& msg, TextAlignment textAlign, const std::string& title, Buttons buttons);
   void Close(Action answer);
+  void FitText();
 
   ObjectRef Title;
   Ref<Text> textMsg;
@@ -40,6 +41,7 @@ class MessageBoxBehaviour : public Component {
   ObjectRef btnCancel2;  // and right.
   PicturePtr sTitle, sConfirm, sCancel;
   Action confirmAciton, cancelAction;
+  float fullSize_ = 0;  // The text's size as the box was made, before any fitting.
 };
 
 }  // namespace starpath

@@ -26,6 +26,9 @@ void DrawGameManager::Describe(Class<DrawGameManager>& c) {
   c.Field("toolContentsParent", &DrawGameManager::toolContentsParent);
   c.Field("thicknessSizeImages", &DrawGameManager::thicknessSizeImages)
       .Field("arrowSprite", &DrawGameManager::arrowSprite);
+  c.Field("contentsPanel", &DrawGameManager::contentsPanel)
+      .Field("thicknessRow", &DrawGameManager::thicknessRow)
+      .Field("contentsPadding", &DrawGameManager::contentsPadding);
   c.Field("MaskCanvas", &DrawGameManager::MaskCanvas).Field("DrawBg", &DrawGameManager::DrawBg);
   c.Field("TextEn", &DrawGameManager::TextEn).Field("TextCn", &DrawGameManager::TextCn);
   c.Field("TextEn_1", &DrawGameManager::TextEn_1);

@@ -50,6 +50,11 @@ class DrawGameManager : public Component {
   std::vector<Ref<Tool>> tools;  // Every tool of the scene, found when it starts.
   ObjectRef toolContentsParent;  // The content panel, a grid.
   std::vector<ObjectRef> thicknessSizeImages;
+  // The board that holds the grid and, below it, the thicknesses; it is fitted to what the current tool
+  // puts there, keeping its top where it is. Without it, nothing is fitted.
+  ObjectRef contentsPanel;
+  ObjectRef thicknessRow;
+  float contentsPadding = 24;  // Round the grid and the thicknesses, inside the board.
   PicturePtr arrowSprite, currentCursorSprite;
 
   // The finish (draw_game_manager_finish.cpp).
@@ -65,6 +70,7 @@ class DrawGameManager : public Component {
 
   bool HandToolIsCurrent() const { return currentTool && currentTool->feature == ToolFeature::Hand; }
 
+  void FitContentsPanel();
   void InstantiateDrawingContents();
   void LoadCurrentShape();
   void NextShape();

@@ -283,6 +283,32 @@ void DrawGameManager::LoadCurrentToolContents() {
     }
   }
   ChangeThicknessSizeColor();
+  FitContentsPanel();
+}
+
+// The board is as tall as the rows of the tool's contents, and the thicknesses below them for a tool that
+// draws lines, which alone has any use for them; a tool with neither has no board.
+void DrawGameManager::FitContentsPanel() {
+  if (!contentsPanel || !toolContentsParent || !currentTool) return;
+  const Ref<Grid> grid = toolContentsParent->Get<Grid>();
+  const auto count = std::ranges::count_if(currentTool->contents,
+                                           [](const ObjectRef& each) { return ContentOf(each) != nullptr; });
+  const Vec2 cell = grid ? grid->cellSize : Vec2(0), spacing = grid ? grid->spacing : Vec2(0);
+  // As the grid counts them: as many as it is told, or as fit across it.
+  const int columns = grid && grid->columns > 0
+                          ? grid->columns
+                          : std::max(1, static_cast<int>((toolContentsParent->Size().x + spacing.x) /
+                                                         std::max(1.0f, cell.x + spacing.x)));
+  const int rows = static_cast<int>((count + columns - 1) / columns);
+  const float contents = rows > 0 ? rows * cell.y + static_cast<float>(rows - 1) * spacing.y : 0;
+  const bool lines = currentTool->feature == ToolFeature::Line && thicknessRow;
+  if (thicknessRow) thicknessRow->SetActive(lines);
+  contentsPanel->SetActive(rows > 0 || lines);
+  float height = contentsPadding;
+  if (rows > 0) height += contents + contentsPadding;
+  if (lines) height += thicknessRow->Size().y + contentsPadding;
+  toolContentsParent->SetSize({toolContentsParent->Size().x, contents});
+  contentsPanel->SetSize({contentsPanel->Size().x, height});
 }
 
 void DrawGameManager::ChooseTool(const Ref<Tool>& tool) {
