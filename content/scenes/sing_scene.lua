@@ -1,6 +1,7 @@
 -- The song module: the letter's song plays over the whole screen, and at its "ShowObjects" moment the sky
 -- game or the sea game comes up around it. The video's timing file and the friends' bubbles are below
--- "Sing/<letter>/".
+-- "Sing/<letter>/". In the top right corner, as in the test, the home button goes back to the map with the
+-- level's stars; the skip button beside it ends the song.
 local games = require "art.song_games"
 local palette = require "lib.palette"
 local scene = require "lib.scene"
@@ -17,6 +18,7 @@ scene.define("SingScene_1", {
   object "SingMain" { c.SingMain { SkyGame = "SkyGame", SeaGame = "SeaGame" }, c.VideoNativeController {} },
   ui.canvas "SingCanvas" {
     mode = "Overlay", sortingOrder = 50,
-    ui.iconButton "btnSkin" { icon = "skip", pin = "topRight", inset = 24, onClick = scene.call("ClickSkin", nil, "SingMain") },
+    ui.iconButton "home" { icon = "home", pin = "topRight", inset = 16, onClick = scene.call("ClickReturnMain", nil, "SingMain") },
+    ui.iconButton "btnSkin" { icon = "skip", pin = "topRight", inset = { 144, 16, 144, 16 }, onClick = scene.call("ClickSkin", nil, "SingMain") },
   },
 })

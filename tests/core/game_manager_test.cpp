@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/router/english_helper.h"
+#include "startup/loading/loading_manager.h"
 #include "support/player.h"
 
 namespace starpath {
@@ -184,9 +185,21 @@ TEST_F(GlobalPanels, TheBackButtonAsksFirstUnlessToldNotTo) {
   player.Tap("btnSkin");
   EXPECT_EQ(Message(), "确定要跳过吗？");
   player.Tap("btnCancel2");
+  EXPECT_EQ(LoadingManager::getInstance().GetCurrent(), nullptr);
   manager.HideBtnBackNoStatus();
   EXPECT_FALSE(player.CanTouch("btnGameBack") || player.CanTouch("btnSkin"));
   EXPECT_TRUE(back.GetIsShowStatus());
+
+  // Confirmed, the skip leads on to the module after the current one.
+  EnglishHelper::LevelId = 1;
+  EnglishHelper::currentModule = LevelType::Recognize;
+  manager.ShowBtnBack();
+  player.Tap("btnSkin");
+  player.Tap("btnConfirm");
+  const Ref<BaseLoad> next = LoadingManager::getInstance().GetCurrent();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->GetSceneName(), "GameScene_1");
+  EXPECT_EQ(EnglishHelper::currentModule, LevelType::Game);
 }
 
 TEST_F(GlobalPanels, CallsByNameGetTheDefaultsForWhatTheyLeaveOut) {

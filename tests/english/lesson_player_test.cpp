@@ -104,6 +104,34 @@ TEST_F(Lesson, TellsTheScriptEachMomentWaitsForItsAnswerAndEndsWithThreeStars) {
   EXPECT_GE(Video().CurrentTime(), kVideoSeconds - 0.1);
 }
 
+// The buttons that a lesson scene may bind, pressed while the script has a moment to answer.
+TEST_F(Lesson, ItsButtonsPauseItPlayItOnAndFinishTheModule) {
+  LoadThePack(kTiming);
+  Open();
+  stage.WaitUntil([&] { return !heard.empty(); }, 2);
+  const struct {
+    const char* operation;
+    bool paused, message, playing;
+    int stars;
+  } presses[] = {
+      {"ClickTestPause", true, true, false, 0},
+      {"ClickTestPlay", false, false, true, 0},
+      {"FinishPlay", false, false, false, 3},
+  };
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.operation);
+    const double before = Video().CurrentTime();
+    EXPECT_TRUE(Named("lesson")->Send(press.operation));
+    stage.Wait(0.3f);
+    EXPECT_EQ(Controller().isPause, press.paused);
+    EXPECT_EQ(Controller().isMsg, press.message);
+    EXPECT_EQ(Video().IsPlaying(), press.playing);
+    EXPECT_NEAR(Video().CurrentTime(), before + (press.playing ? 0.3 : 0), 0.05);
+    EXPECT_EQ(StarsOfTheLesson(), press.stars);
+  }
+  EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST_F(Lesson, AFrameThatComesLateLosesNoMoment) {
   LoadThePack(kTiming);
   Open();

@@ -12,6 +12,7 @@
 #include "english/song/song_game.h"
 #include "menu/router/english_helper.h"
 #include "net/stores/module_progress_service.h"
+#include "net/stores/progress_service.h"
 #include "support/player.h"
 
 namespace starpath {
@@ -280,6 +281,19 @@ TEST_F(SongScene, TheSongsEndLightsTheEffectsAndCompletesTheModuleWithThreeStars
   stage.WaitUntil([] { return StarsOfTheSong() == 3; }, 3);
   EXPECT_EQ(EnglishHelper::Star, 3);
   EXPECT_EQ(TimesHeard("Sing/Common/Audios/sing_end"), 1);
+}
+
+TEST_F(SongScene, TheHomeButtonGoesToTheMapWithTheStarsOfTheVisit) {
+  Prepare("y");
+  Open();
+  stage.WaitUntil([] { return Named("SeaGame")->LocalScale().x == 1; }, 2);
+  stage.Shot("song_home");
+  EnglishHelper::Star = 2;
+  player.Tap("home");
+  player.WaitForScene("Main");
+  const auto stored = ProgressService::getInstance().GetProgress(kLevel);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->Star, 2);
 }
 
 TEST_F(SongScene, WithoutItsVideoTheModuleIsCompleteAtOnce) {

@@ -53,6 +53,8 @@ struct Endpoint {
   std::string target;
   std::string form = {};
   bool explainsFailure = true;
+  // Its ok is the transfer's: whatever the reply says, the store goes on to the next level's stars.
+  bool okOnAnyReply = false;
 };
 
 const Endpoint kEndpoints[] = {
@@ -75,7 +77,7 @@ const Endpoint kEndpoints[] = {
     {[](Listener l) {
        return StudyApi::UpdateProgress({5, 3}, l);
      },
-     "member/submitLearnInfo.html?id=7&course=5&star=3"},
+     "member/submitLearnInfo.html?id=7&course=5&star=3", "", true, true},
     {[](Listener l) { return StudyApi::UpdateModuleProgress("[]", l); },
      "member/submitLearnInfoModule.html?id=7", "progress=[]"},
     {[](Listener l) { return LevelApi::GetList(l); }, "res/scene.html?page=1&pagesize=200"},
@@ -134,9 +136,9 @@ class ScriptedApi : public ApiFixture {
     }
   }
 
-  void ExpectAllToFailWith(const std::string& message) {
+  void ExpectAllToFailWith(const std::string& message, bool replied = false) {
     CallAll([&](const Endpoint& endpoint, const Outcome& outcome) {
-      EXPECT_FALSE(outcome.ok);
+      EXPECT_EQ(outcome.ok, replied && endpoint.okOnAnyReply);
       EXPECT_EQ(outcome.message, endpoint.explainsFailure ? message : "");
     });
   }
@@ -183,21 +185,22 @@ TEST_F(ScriptedApi, RubbishAndRefusalsFailEveryEndpointOnceAndChangeNothing) {
   StoredSettings::SetInt(UserDefaultKey::Auditing, 1);
   ApplicationUtil::SetServerTimespan(5);
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  const std::tuple<const char*, Reply, std::string> kCases[] = {
-      {"HTML", Reply::Of("<html>错\xff</html>", 500), Envelope::kNotJsonMessage},
-      {"empty", Reply::Of(""), Envelope::kNotJsonMessage},
-      {"half of the JSON", Reply::Of(R"({"code":0,"data":{"id")"), Envelope::kNotJsonMessage},
-      {"deeply nested", Reply::Of(R"({"data":)" + deep + R"(,"code":0})"), Envelope::kNotJsonMessage},
-      {"cut short", Reply::Of(R"({"code":0,"data":{}}  )").CutShort(1), "网络连接异常，错误码：200"},
-      {"hung up", Reply{}, kNoReply},
-      {"no envelope", Reply::Of("[0]"), ""},
-      {"wrong types", Reply::Of(R"({"code":[],"msg":{},"data":9,"memberid":[]})"), ""},
-      {"refusal", Reply::Of(R"({"code":5,"msg":"不行","data":{"auditing":0}})", 403), "不行"},
+  // Whether a reply arrived, which the lesson upload counts as sent.
+  const std::tuple<const char*, Reply, std::string, bool> kCases[] = {
+      {"HTML", Reply::Of("<html>错\xff</html>", 500), Envelope::kNotJsonMessage, true},
+      {"empty", Reply::Of(""), Envelope::kNotJsonMessage, true},
+      {"half of the JSON", Reply::Of(R"({"code":0,"data":{"id")"), Envelope::kNotJsonMessage, true},
+      {"deeply nested", Reply::Of(R"({"data":)" + deep + R"(,"code":0})"), Envelope::kNotJsonMessage, true},
+      {"cut short", Reply::Of(R"({"code":0,"data":{}}  )").CutShort(1), "网络连接异常，错误码：200", false},
+      {"hung up", Reply{}, kNoReply, false},
+      {"no envelope", Reply::Of("[0]"), "", true},
+      {"wrong types", Reply::Of(R"({"code":[],"msg":{},"data":9,"memberid":[]})"), "", true},
+      {"refusal", Reply::Of(R"({"code":5,"msg":"不行","data":{"auditing":0}})", 403), "不行", true},
   };
-  for (const auto& [name, reply, message] : kCases) {
+  for (const auto& [name, reply, message, replied] : kCases) {
     SCOPED_TRACE(name);
     server.AlwaysSay(reply);
-    ExpectAllToFailWith(message);
+    ExpectAllToFailWith(message, replied);
   }
   AppConst::ApiHost = ScriptedServer::DeadAddress();
   ExpectAllToFailWith(kNoReply);
@@ -219,7 +222,7 @@ TEST_F(ScriptedApi, DataOfTheWrongTypesIsSurvived) {
     SCOPED_TRACE(data);
     Say(fmt::format(R"({{"code":0,"msg":7,"memberid":"x","data":{}}})", data));
     CallAll([](const Endpoint& endpoint, const Outcome& outcome) {
-      if (endpoint.target.starts_with("member/submit")) EXPECT_FALSE(outcome.ok);
+      if (endpoint.target.starts_with("member/submit")) EXPECT_EQ(outcome.ok, endpoint.okOnAnyReply);
     });
   }
 }
@@ -261,7 +264,7 @@ TEST_F(ScriptedApi, SuccessIsJudgedByEachEndpointsOwnRule) {
   EXPECT_THAT(Ask(UserApi::BindingMobile, kMobile, kCode),
               FieldsAre(true, "", Optional(Field(&UserInfo::UserId, 5)), IsEmpty()));
   EXPECT_THAT(Ask(StudyApi::GetStudyProgress), FieldsAre(true, "", IsEmpty(), 0));
-  EXPECT_THAT(Ask(StudyApi::UpdateProgress, StudyProgressInfo{1, 1}), FieldsAre(false, "success"));
+  EXPECT_THAT(Ask(StudyApi::UpdateProgress, StudyProgressInfo{1, 1}), FieldsAre(true, "success"));
   Say(R"({"code":0,"data":[{"version":3},{"version":2}]})");
   EXPECT_THAT(Ask(AssistApi::GetVersion), FieldsAre(true, "", Optional(Field(&VersionInfo::Version, 3))));
   Say(R"({"code":0,"data":[]})");
@@ -272,6 +275,7 @@ TEST_F(ScriptedApi, SuccessIsJudgedByEachEndpointsOwnRule) {
   EXPECT_EQ(server.Requests().back().target, "/a?b");
   server.AlwaysSay({});
   EXPECT_THAT(Ask(AssistApi::AddException, "t", "d"), FieldsAre(false));
+  EXPECT_THAT(Ask(StudyApi::UpdateProgress, StudyProgressInfo{1, 1}), FieldsAre(false, Not("")));
 }
 
 TEST_F(ScriptedApi, OnlyAPlausibleServerTimeIsStored) {

@@ -42,6 +42,7 @@ class Uploads : public Test {
   void Accept(bool accept) {
     server.AlwaysSay(ScriptedServer::Reply::Of(accept ? R"({"code":0,"data":"success"})" : R"({"code":5})"));
   }
+  void HangUp() { server.AlwaysSay({}); }  // Each request ends without a reply.
 
   // Lets the uploads end, and returns those since the last call, without what every request carries.
   std::vector<std::string> Sent() {
@@ -72,25 +73,30 @@ class Uploads : public Test {
   size_t seen_ = 0;
 };
 
-TEST_F(Uploads, BetterLessonsGoOneAtATimeAndARefusalStopsTheChain) {
+TEST_F(Uploads, BetterLessonsGoOneAtATimeAndOnlyALostTransferStopsTheChain) {
   for (const auto& [level, star] : Lessons{{1, 0}, {2, 1}, {2, 3}, {2, 2}, {1, 0}}) {
     LessonStore().UpdateProgressForLevel(level, star);
   }
   EXPECT_THAT(Sent(), ElementsAre("id=8&course=1&star=0", "id=8&course=2&star=3", "id=8&course=2&star=3"));
 
+  // The server refuses the 5, which is answered all the same: the 6 behind it goes at once.
   Accept(false);
   LessonStore().UpdateProgressForLevel(5, 1);
   LessonStore().UpdateProgressForLevel(6, 1);
-  EXPECT_THAT(Sent(), ElementsAre("id=8&course=5&star=1"));
-  Accept(true);
+  EXPECT_THAT(Sent(), ElementsAre("id=8&course=5&star=1", "id=8&course=6&star=1"));
+  HangUp();
   LessonStore().UpdateProgressForLevel(7, 1);
-  EXPECT_THAT(Sent(), ElementsAre("id=8&course=6&star=1", "id=8&course=7&star=1"));
+  LessonStore().UpdateProgressForLevel(8, 1);
+  EXPECT_THAT(Sent(), ElementsAre("id=8&course=7&star=1"));
+  Accept(true);
+  LessonStore().UpdateProgressForLevel(9, 1);
+  EXPECT_THAT(Sent(), ElementsAre("id=8&course=8&star=1", "id=8&course=9&star=1"));
 
   // An upload that ends with its host, and never calls back.
-  LessonStore().UpdateProgressForLevel(8, 1);
+  LessonStore().UpdateProgressForLevel(10, 1);
   GameManager::Instance().StopAllRoutines();
-  LessonStore().UpdateProgressForLevel(9, 1);
-  EXPECT_THAT(Sent(), Contains("id=8&course=9&star=1"));
+  LessonStore().UpdateProgressForLevel(11, 1);
+  EXPECT_THAT(Sent(), Contains("id=8&course=11&star=1"));
 }
 
 TEST_F(Uploads, EachModuleKeepsItsBestAndAtLeastOneStar) {

@@ -89,7 +89,7 @@ TEST_F(Digit1, LiftingEarlyUndoesTheStrokeAndTheChildCanTryAgain) {
   stage.Shot("write1-frosted");
 }
 
-TEST_F(Digit1, LeftAloneTheHintRepeatsAndComesBackAfterATry) {
+TEST_F(Digit1, LeftAloneTheHintRepeatsUntilATouchAndReturnsForTheBag) {
   WaitForPlay();
   // Counts the hints that begin while the stroke is watched.
   const auto hintsIn = [&](float seconds) {
@@ -106,10 +106,12 @@ TEST_F(Digit1, LeftAloneTheHintRepeatsAndComesBackAfterATry) {
   EXPECT_EQ(hintsIn(10), 3);
   EXPECT_LE(Stroke().Shown(), 0.3f);
 
-  Trace(0.5f);  // The finger stops the hint...
+  Trace(0.5f);  // The finger stops the hint, and a try that falls short does not bring it back.
   EXPECT_FALSE(Game().IsGuiding());
   player.Lift();
-  EXPECT_GE(hintsIn(6), 1);  // ...and once it has gone, the hint comes back.
+  stage.WaitUntil([] { return Stroke().Shown() == 0; }, 2);
+  EXPECT_EQ(hintsIn(6), 0);
+  EXPECT_FALSE(Game().IsGuiding());
 
   FinishStroke();
   // The piping bag shows the way down, and goes home again, with what it piped.
@@ -141,6 +143,7 @@ TEST_F(Digit1, PipingCreamThenTheCardAndTheSliceLeadToAReward) {
   EXPECT_EQ(Game().TriggerIndex(), -1);
   stage.Wait(0.6f);
   EXPECT_THAT(Named("cream")->Position(), IsNear(Vec3(0, 2.51f, 1)));
+  EXPECT_FALSE(Game().IsGuiding());  // The bag's hint stays away once the child has held the bag.
 
   // All the way down, every dot is piped and the background moves on to the card.
   player.Press(Camera::Main()->ToScreen(Named("cream")->Position() + Vec3(0, 0.3f, 0)));

@@ -130,6 +130,7 @@ TEST_F(Digit2, LiftingOnTheSlantSendsTheDrillHomeAndPutsTheStonesBack) {
   EXPECT_EQ(StonesShown(), Stones());
   EXPECT_EQ(Game().TriggerIndex(), -1);
   EXPECT_EQ(Game().movePathIndex, 0);
+  EXPECT_FALSE(Game().IsGuiding());  // A try that falls short does not bring the hint back.
 
   // The next drag begins at the curve again, and all the way to the end it opens the rails.
   FinishDrilling();

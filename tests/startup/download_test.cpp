@@ -215,6 +215,16 @@ TEST_F(Downloads, AFullDiskSaysSoAndCannotBeSkipped) {
   EXPECT_FALSE(fs::exists(info->SavePath));
 }
 
+TEST_F(Downloads, AFinishedFileThatCannotTakeItsPlaceEndsTheTransferWithAnError) {
+  const auto info = Record();
+  CreateFolders(info->SavePath + "/in-the-way");  // A folder that is not empty cannot be replaced by a file.
+  const std::string outcome = Download(info);
+  EXPECT_THAT(outcome, StartsWith("下载失败，"));
+  EXPECT_THAT(outcome, HasSubstr("Cannot Rename"));
+  EXPECT_EQ(ReadFile(info->SavePath + ".temp"), pack.bytes);  // Kept whole for the next try.
+  EXPECT_NE(info->DownloadStatus, DownloadStatus::DownloadComplete);
+}
+
 TEST_F(Downloads, ASecondRequesterOfTheSameFileSharesTheTransfer) {
   const auto info = Record();
   std::vector<std::string> outcomes;

@@ -45,7 +45,7 @@ void GameBackBehaviour::ClickBtnBack() {
 }
 
 void GameBackBehaviour::ClickBtnSkin() {
-  GameManager::Instance().ShowConfirmBox("确定要跳过吗？");
+  GameManager::Instance().ShowConfirmBox("确定要跳过吗？", [] { EnglishHelper::SkinModule(); });
 }
 
 void GameBackBehaviour::GiveUp() {

@@ -235,6 +235,12 @@ void TimedVideoController::ClickSkin() {
   PlayNextVideo();
 }
 
+// Ends the module at once. The video stops: left to play, it would go on under the reward, with its sound.
+void TimedVideoController::FinishPlay() {
+  if (videoPlayer) videoPlayer->Pause();
+  ChangeScene();
+}
+
 void TimedVideoController::ClickTestPlay() {
   Messenger<>::Broadcast(kResetVideo);
 }

@@ -65,7 +65,7 @@ class TimedVideoController : public Component {
   // Buttons of the scene.
   void ClickPlay();
   void ClickSkin();
-  void FinishPlay() { PlayNextVideo(); }
+  void FinishPlay();
   void ClickTestPlay();
   void ClickTestPause();
 

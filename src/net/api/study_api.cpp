@@ -44,7 +44,9 @@ Routine StudyApi::UpdateProgress(StudyProgressInfo progressInfo, ActionCallback 
   Log::Info("UpdateProgress={}", url.Text());
   co_await CallAPI(url, [&](bool ok, const std::string& text) {
     Redaction::LogReply("UpdateProgress text=", ok, text);
-    ReportAction(ok, text, callback);
+    // A refused level counts as sent, so that the levels queued behind it are not held up; only a transfer
+    // that brought no reply stops the chain until the next level's stars.
+    callback(ok, JsonDataHelper::ApiAction(ok, text).ErrMsg);
   });
 }
 

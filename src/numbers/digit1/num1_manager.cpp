@@ -155,7 +155,6 @@ void Num1Manager::Lift() {
   canDraw = false;
   if (isTouched && !reseting) GoOriginal();
   isTouched = false;
-  if (!isEnd) Guide();  // The hint comes back once the child has let go.
   if (playStatus == PlayStatus::CompleteDraw) {
     playStatus = PlayStatus::AddCream;
     PlayAudioDub("num1/num1_dub2", false);

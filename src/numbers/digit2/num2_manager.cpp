@@ -237,7 +237,6 @@ Routine Num2Manager::ResetStone() {
   SetStoneStatue(false);
   nodeIndex = 0;
   reseting = false;
-  if (stepIndex == kDrill) Guide();  // Once the child has let go, the hint comes back.
 }
 
 void Num2Manager::ShowPathWay() {
