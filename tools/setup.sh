@@ -2,8 +2,16 @@
 
 step() { printf '\033[1m== %s\033[0m\n' "$*" >&2; }
 
+# Runs a command as root: through sudo where there is one, else with root's password through su.
 as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "There is no sudo here, so su asks for root's password." >&2
+    su root -c "$(printf '%q ' "$@")"
+  fi
 }
 
 install_packages() {
@@ -18,8 +26,12 @@ install_packages() {
   [ ${#missing[@]} -eq 0 ] && return
 
   step "Installing ${missing[*]}"
-  as_root apt-get update -q
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}"
+  # One command, so that su asks for the password once.
+  local install='apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "$@"'
+  if ! as_root sh -c "$install" sh "${missing[@]}"; then
+    echo "Could not install them. As root, run: apt-get install ${missing[*]}" >&2
+    return 1
+  fi
 }
 
 install_picture_set() {
