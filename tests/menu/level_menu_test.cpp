@@ -3,8 +3,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "core/app/app_const.h"
+#include "core/events/messages.h"
+#include "core/events/messenger.h"
 #include "engine/base/files.h"
 #include "engine/base/folders.h"
 #include "engine/scene/template.h"
@@ -243,6 +246,7 @@ class PopupDownload : public LevelPopup {
   enum class First { Whole, CutShort, StallsHalfway };
 
   PopupDownload() {
+    // A step waits for the server while its first reply is held back, and so for the watchdog, only briefly.
     stage.networkPatience = std::chrono::milliseconds(50);
     zip = ReadFile(Folders::Share() / "packs" / BakedPackFile(kLetterLevel, "ren"));
     server.SetScript([this](const ScriptedServer::Request& request) {
@@ -272,12 +276,29 @@ class PopupDownload : public LevelPopup {
     released = true;
     letGo.notify_all();
   }
+  // Lets the first reply go, and waits for it as long as a step always does: a watchdog that ran on in the
+  // meantime would ask again.
+  void LetGo() {
+    Release();
+    stage.networkPatience = patience;
+  }
 
-  // Taps the popup's entry for recognising, and waits until the pack is on its way.
+  // Taps the popup's entry for recognising, and waits until the pack is on its way: the server has the
+  // request, or has sent half the pack. Each step gives the server some real time, so that a loaded machine
+  // does not let the watchdog's first three seconds pass before.
   void TapRecognise() {
     player.Tap(Entries()[0]);
-    stage.WaitUntil([&] { return asked > 0; }, 5);
-    stage.Wait(0.5f);
+    const std::string temporary = Pack()->SavePath + ".temp";
+    const auto underWay = [&] {
+      if (first != First::StallsHalfway) return asked > 0;
+      std::error_code ignored;
+      return fs::file_size(temporary, ignored) == zip.size() - zip.size() / 2;
+    };
+    for (int step = 0; !underWay() && step < 90; ++step) {
+      stage.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(underWay());
     EXPECT_TRUE(Part(Entries()[0], "progressBg")->IsActive());
   }
   static std::shared_ptr<LevelResInfo> Pack() {
@@ -288,6 +309,7 @@ class PopupDownload : public LevelPopup {
     return load ? load->GetSceneName() : "";
   }
 
+  const std::chrono::milliseconds patience = stage.networkPatience;
   Bytes zip;
   std::atomic<First> first = First::Whole;
   std::atomic<int> asked = 0;
@@ -305,7 +327,7 @@ TEST_F(PopupDownload, GoesOnWhenThePopupClosesAndTheNextTapOpensTheModule) {
   player.Tap("btnBack");
   stage.Step();
   ASSERT_FALSE(popup);
-  Release();
+  LetGo();
   stage.WaitUntil([] { return Pack()->IsUnZiped; }, 20);
   EXPECT_TRUE(fs::exists(LevelResService::getInstance().GetRecognizeDllFilePath(kLetterLevel)));
   EXPECT_FALSE(fs::exists(Pack()->SavePath));
@@ -327,7 +349,7 @@ TEST_F(PopupDownload, ThatFailsWithoutThePopupLetsTheNextTapDownloadAgain) {
   TapRecognise();
   stage.Set(kMap);
   ASSERT_FALSE(popup);
-  Release();
+  LetGo();
   stage.Wait(1);
   EXPECT_FALSE(Pack()->IsUnZiped);
 
@@ -342,6 +364,9 @@ TEST_F(PopupDownload, ThatFailsWithoutThePopupLetsTheNextTapDownloadAgain) {
 // once, the module waits for that download, which starts again from where it stopped once the stall is seen.
 TEST_F(PopupDownload, ThatStallsWithoutThePopupGoesOnForTheNextTap) {
   first = First::StallsHalfway;
+  Messenger<std::string, int>::AddListener(
+      MsgConst::ReloadDownload, &stage.log, "patience",
+      [this](const std::string&, int) { stage.networkPatience = patience; });
   Open(kLetter);
   TapRecognise();
   player.Tap("btnBack");

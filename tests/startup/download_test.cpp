@@ -237,7 +237,8 @@ TEST_F(Downloads, ASecondRequesterOfTheSameFileSharesTheTransfer) {
 // manager for the same file to be joined to, and a requester that had joined it goes on with one of its own
 // at once.
 TEST_F(Downloads, AnItemThatGoesLetsGoOfTheTransferThatItLeads) {
-  stage.networkPatience = std::chrono::milliseconds(50);
+  // A step waits only briefly for the stalled transfer, and then as long as ever for the one that follows.
+  const auto patience = std::exchange(stage.networkPatience, std::chrono::milliseconds(50));
   server.SetScript([this](const auto& request) {
     return ++requests == 1 ? Serve(pack.bytes, request).StallingBeforeLast(5000) : Serve(pack.bytes, request);
   });
@@ -259,7 +260,8 @@ TEST_F(Downloads, AnItemThatGoesLetsGoOfTheTransferThatItLeads) {
       [&] { return fs::exists(temporary) && fs::file_size(temporary) == pack.bytes.size() - 5000; });
 
   dropped.reset();
-  EXPECT_FALSE(DownlaodFile::Instance().HandlerOf(info->LevelFile));
+  ASSERT_FALSE(DownlaodFile::Instance().HandlerOf(info->LevelFile));
+  stage.networkPatience = patience;
   // Well before the watchdog would see the stall.
   stage.WaitUntil([&] { return outcome.has_value(); }, 1);
   EXPECT_EQ(*outcome, "complete");
