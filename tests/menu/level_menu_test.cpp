@@ -1,12 +1,25 @@
 #include "menu/map/level_menu.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "core/app/app_const.h"
+#include "core/events/messages.h"
+#include "core/events/messenger.h"
+#include "engine/base/files.h"
+#include "engine/base/folders.h"
 #include "engine/scene/template.h"
 #include "engine/settings/stored_settings.h"
 #include "net/stores/level_service.h"
 #include "net/stores/module_progress_service.h"
+#include "startup/catalogue/level_res_service.h"
+#include "startup/downloads/background_download.h"
 #include "startup/loading/loading_manager.h"
+#include "support/baked_packs.h"
 #include "support/player.h"
+#include "support/scripted_server.h"
 
 namespace starpath {
 namespace {
@@ -223,6 +236,153 @@ TEST_F(LevelPopup, ATapOnAModuleOfTheBuiltInLevelOpensItAtOnce) {
   const Ref<BaseLoad> load = LoadingManager::getInstance().GetCurrent();
   ASSERT_TRUE(load);
   EXPECT_EQ(load->GetSceneName(), "GameScene_1");
+}
+
+// The popup's download of b's recognising pack, from a server that can hold its first reply back until the
+// popup has gone and then send it whole or cut short, or send half of it and fall silent.
+class PopupDownload : public LevelPopup {
+ protected:
+  using Reply = ScriptedServer::Reply;
+  enum class First { Whole, CutShort, StallsHalfway };
+
+  PopupDownload() {
+    // A step waits for the server while its first reply is held back, and so for the watchdog, only briefly.
+    stage.networkPatience = std::chrono::milliseconds(50);
+    zip = ReadFile(Folders::Share() / "packs" / BakedPackFile(kLetterLevel, "ren"));
+    server.SetScript([this](const ScriptedServer::Request& request) {
+      const std::string range = request.Header("Range");
+      const size_t from = range.empty() ? 0 : std::stoul(range.substr(6));
+      const Reply whole =
+          Reply::Of(zip.substr(std::min(from, zip.size())), 206,
+                    fmt::format("Content-Range: bytes {}-{}/{}\r\n", from, zip.size() - 1, zip.size()));
+      if (++asked > 1) return whole;
+      if (first == First::StallsHalfway) return whole.StallingBeforeLast(zip.size() / 2);
+      std::unique_lock lock(mutex);
+      letGo.wait_for(lock, std::chrono::seconds(20), [this] { return released; });
+      return first == First::CutShort ? whole.CutShort(zip.size() / 2) : whole;
+    });
+    LevelResInfo listed;
+    listed.ResId = "32";
+    listed.LevelId = kLetterLevel;
+    listed.ResType = LevelResType::Recognize;
+    listed.Version = "1.0";
+    listed.LevelFile = server.Address() + "packs/" + BakedPackFile(kLetterLevel, "ren");
+    LevelResService::getInstance().UpdateList({listed});
+  }
+  ~PopupDownload() override { Release(); }
+
+  void Release() {
+    const std::scoped_lock lock(mutex);
+    released = true;
+    letGo.notify_all();
+  }
+  // Lets the first reply go, and waits for it as long as a step always does: a watchdog that ran on in the
+  // meantime would ask again.
+  void LetGo() {
+    Release();
+    stage.networkPatience = patience;
+  }
+
+  // Taps the popup's entry for recognising, and waits until the pack is on its way: the server has the
+  // request, or has sent half the pack. Each step gives the server some real time, so that a loaded machine
+  // does not let the watchdog's first three seconds pass before.
+  void TapRecognise() {
+    player.Tap(Entries()[0]);
+    const std::string temporary = Pack()->SavePath + ".temp";
+    const auto underWay = [&] {
+      if (first != First::StallsHalfway) return asked > 0;
+      std::error_code ignored;
+      return fs::file_size(temporary, ignored) == zip.size() - zip.size() / 2;
+    };
+    for (int step = 0; !underWay() && step < 90; ++step) {
+      stage.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(underWay());
+    EXPECT_TRUE(Part(Entries()[0], "progressBg")->IsActive());
+  }
+  static std::shared_ptr<LevelResInfo> Pack() {
+    return LevelResService::getInstance().GetResInfo(kLetterLevel, LevelResType::Recognize);
+  }
+  static std::string Opening() {
+    const Ref<BaseLoad> load = LoadingManager::getInstance().GetCurrent();
+    return load ? load->GetSceneName() : "";
+  }
+
+  const std::chrono::milliseconds patience = stage.networkPatience;
+  Bytes zip;
+  std::atomic<First> first = First::Whole;
+  std::atomic<int> asked = 0;
+  std::mutex mutex;
+  std::condition_variable letGo;
+  bool released = false;
+  ScriptedServer server;
+};
+
+// What it brings is checked, unpacked and saved, so that the next tap opens the module at once, also after
+// a restart.
+TEST_F(PopupDownload, GoesOnWhenThePopupClosesAndTheNextTapOpensTheModule) {
+  Open(kLetter);
+  TapRecognise();
+  player.Tap("btnBack");
+  stage.Step();
+  ASSERT_FALSE(popup);
+  LetGo();
+  stage.WaitUntil([] { return Pack()->IsUnZiped; }, 20);
+  EXPECT_TRUE(fs::exists(LevelResService::getInstance().GetRecognizeDllFilePath(kLetterLevel)));
+  EXPECT_FALSE(fs::exists(Pack()->SavePath));
+
+  stage.Restart();
+  stage.Set(kMap);
+  EXPECT_TRUE(Pack()->IsUnZiped);
+  Open(kLetter);
+  player.Tap(Entries()[0]);
+  EXPECT_EQ(Opening(), "RecognizeScene_1");
+  EXPECT_EQ(asked, 1);
+}
+
+// A rest changes the scene, and the transfer then breaks off: nothing of it is left in the way, and the next
+// tap downloads the pack again.
+TEST_F(PopupDownload, ThatFailsWithoutThePopupLetsTheNextTapDownloadAgain) {
+  first = First::CutShort;
+  Open(kLetter);
+  TapRecognise();
+  stage.Set(kMap);
+  ASSERT_FALSE(popup);
+  LetGo();
+  stage.Wait(1);
+  EXPECT_FALSE(Pack()->IsUnZiped);
+
+  Open(kLetter);
+  player.Tap(Entries()[0]);
+  stage.WaitUntil([] { return Opening() == "RecognizeScene_1"; }, 20);
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(Pack()->IsUnZiped);
+}
+
+// The child closes the popup after half the pack has come, and the server falls silent. Tapped again at
+// once, the module waits for that download, which starts again from where it stopped once the stall is seen.
+TEST_F(PopupDownload, ThatStallsWithoutThePopupGoesOnForTheNextTap) {
+  first = First::StallsHalfway;
+  Messenger<std::string, int>::AddListener(
+      MsgConst::ReloadDownload, &stage.log, "patience",
+      [this](const std::string&, int) { stage.networkPatience = patience; });
+  Open(kLetter);
+  TapRecognise();
+  player.Tap("btnBack");
+  stage.Step();
+  // Nor does the background bring the same pack beside it.
+  BackgroundDownload::getInstance().AddItem(kLetterLevel);
+  EXPECT_EQ(BackgroundDownload::getInstance().QueueCount(), 0u);
+  Open(kLetter);
+  player.Tap(Entries()[0]);
+  stage.Step();
+  EXPECT_TRUE(Part(Entries()[0], "progressBg")->IsActive());
+  stage.WaitUntil([] { return Opening() == "RecognizeScene_1"; }, 20);
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].Header("Range"), fmt::format("bytes={}-", zip.size() - zip.size() / 2));
+  EXPECT_TRUE(Pack()->IsUnZiped);
 }
 
 }  // namespace

@@ -2,13 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include "core/events/messages.h"
+#include "core/events/messenger.h"
 #include "engine/settings/stored_settings.h"
 #include "host/desktop_activity.h"
 #include "menu/router/english_helper.h"
 #include "net/stores/level_service.h"
 #include "net/stores/module_progress_service.h"
 #include "startup/catalogue/level_res_service.h"
+#include "startup/loading/controllers.h"
 #include "startup/loading/loading_manager.h"
+#include "startup/loading/pipeline/load_hot_patch.h"
+#include "startup/loading/scene_helpers.h"
+#include "support/baked_packs.h"
+#include "support/player.h"
 #include "support/stage.h"
 
 namespace starpath {
@@ -174,6 +181,83 @@ TEST(BuiltInFilms, AreCopiedAmongThePacksWhenMissingOrDifferentAndLeftWhenTheSam
 
   EnglishHelper::CopyDirIntoDestDirectory("nothing.mp4", "Sing", /*overwrite=*/true);
   EXPECT_FALSE(fs::exists(copy.parent_path().parent_path().parent_path() / "Sing/nothing.mp4"));
+}
+
+}  // namespace
+}  // namespace starpath
+
+namespace starpath {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::string NameOf(const Ref<BaseLoad>& load) {
+  return load ? load->GetSceneName() : "";
+}
+
+// The load queue as level scripts and the router fill it: what each queues, in what order it goes, and the
+// scene that it opens.
+TEST(LoadQueue, GoesInTheOrderQueuedAndCompleteGoesOnToWhatWaitsOrElseToTheMap) {
+  Stage stage;
+  Player player(stage);
+  AddEmptyMap(stage);
+  LoadingManager& loading = LoadingManager::getInstance();
+  const auto next = [&] {
+    loading.GoLoading();
+    return NameOf(loading.GetCurrent());
+  };
+
+  // A script's film and scene: Complete starts the film, the scene waits behind it, and nothing else does.
+  PackageSceneHelper::LoadVideo("/films/", {"a.mp4", "b.mp4"});
+  PackageSceneHelper::LoadScene("SingScene_1");
+  PackageSceneHelper::LoadScene("SingScene_1");
+  PackageSceneHelper::Complete();
+  const auto* film = dynamic_cast<const LoadVideo*>(loading.GetCurrent().Get());
+  ASSERT_TRUE(film);
+  EXPECT_EQ(film->VideoPath, "file:///films/");
+  EXPECT_THAT(film->VideoNameList, ElementsAre("a.mp4", "b.mp4"));
+  EXPECT_EQ(next(), "SingScene_1");
+  EXPECT_FALSE(loading.HaveScene());
+
+  // The router's film of the level, and then a scene of the module being played, from its own pack.
+  const LevelResService& packs = LevelResService::getInstance();
+  EnglishHelper::LevelId = LevelResService::kBuiltInLevel;
+  EnglishHelper::currentModule = LevelType::Recognize;
+  EnglishHelper::LoadVideoAndScene("a.mp4", "RecognizeScene_2");
+  film = dynamic_cast<const LoadVideo*>(loading.GetCurrent().Get());
+  ASSERT_TRUE(film);
+  EXPECT_EQ(film->VideoPath, packs.GetVideoPath(1));  // The built-in level's folder needs no protocol.
+  EXPECT_THAT(film->VideoNameList, ElementsAre("a.mp4"));
+  EXPECT_EQ(film->LevelId, 1);
+  EXPECT_EQ(next(), "RecognizeScene_2");
+  const auto* scene = dynamic_cast<const LoadHotPatch*>(loading.GetCurrent().Get());
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(scene->AssemblyPath, packs.GetRecognizeDllFilePath(1));
+  EXPECT_EQ(scene->ScenePath, packs.GetRecognizeAssetBundlePath(1) + "RecognizeScene_2");
+  EXPECT_FALSE(loading.HaveScene());
+
+  // A scene of the lesson's pack brings its bundles and skeletons, and no script.
+  std::vector<std::string> loaded;
+  const auto hear = [&](const char* message, const std::string& what) {
+    Messenger<std::string>::AddListener(
+        message, &stage.log, message, [&, what](const std::string& path) { loaded.push_back(what + path); });
+  };
+  hear(MsgConst::LoadAssemblyComplete, "script ");
+  hear(MsgConst::LoadAssetBundleComplete, "resources ");
+  hear(MsgConst::LoadSceneBundleComplete, "scene ");
+  Messenger<>::AddListener(MsgConst::LoadSkeletonDataComplete, &stage.log, "skeletons",
+                           [&] { loaded.push_back("skeletons"); });
+  EnglishHelper::CopyDirIntoDestDirectory("lesson_a.mp4", "Learn", /*overwrite=*/true);
+  EnglishHelper::LoadLearnGameScene("LearnScene_1", true);
+  player.WaitForScene("LearnScene_1");
+  const std::string bundles = packs.GetLearnAssetBundlePath(1);
+  EXPECT_THAT(loaded, ElementsAre("resources " + bundles + "learnresources",
+                                  "scene " + bundles + "LearnScene_1", "skeletons"));
+
+  // With nothing waiting, Complete leads to the map.
+  PackageSceneHelper::Complete();
+  EXPECT_EQ(NameOf(loading.GetCurrent()), "Main");
+  player.WaitForScene("Main");
 }
 
 }  // namespace

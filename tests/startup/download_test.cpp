@@ -243,6 +243,44 @@ TEST_F(Downloads, ASecondRequesterOfTheSameFileSharesTheTransfer) {
   EXPECT_EQ(server.Requests().size(), 1u);
 }
 
+// Whoever drops a queue in the middle of its transfer ends the transfer with it: nothing is left in the
+// manager for the same file to be joined to, and a requester that had joined it goes on with one of its own
+// at once.
+TEST_F(Downloads, AnItemThatGoesLetsGoOfTheTransferThatItLeads) {
+  // A step waits only briefly for the stalled transfer, and then as long as ever for the one that follows.
+  const auto patience = std::exchange(stage.networkPatience, std::chrono::milliseconds(50));
+  server.SetScript([this](const auto& request) {
+    return ++requests == 1 ? Serve(pack.bytes, request).StallingBeforeLast(5000) : Serve(pack.bytes, request);
+  });
+  const auto info = Record();
+  auto dropped = std::make_unique<DownloadFileQueue>();
+  DownloadFileQueue joined;
+  for (DownloadFileQueue* queue : {dropped.get(), &joined}) {
+    auto item = std::make_shared<DownloadFileItem>(info, false);
+    item->Identify = "Recognize";
+    queue->AddItem(item);
+  }
+  std::optional<std::string> outcome;
+  joined.OnQueueComplete.Add([&](int) { outcome = "complete"; });
+  joined.OnQueueQuit.Add([&](int, const std::string& message) { outcome = message; });
+  dropped->Start();
+  joined.Start();
+  const std::string temporary = info->SavePath + ".temp";
+  stage.WaitUntil(
+      [&] { return fs::exists(temporary) && fs::file_size(temporary) == pack.bytes.size() - 5000; });
+
+  dropped.reset();
+  ASSERT_FALSE(DownlaodFile::Instance().HandlerOf(info->LevelFile));
+  stage.networkPatience = patience;
+  // Well before the watchdog would see the stall.
+  stage.WaitUntil([&] { return outcome.has_value(); }, 1);
+  EXPECT_EQ(*outcome, "complete");
+  const auto asked = server.Requests();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].Header("Range"), fmt::format("bytes={}-", pack.bytes.size() - 5000));
+  EXPECT_FALSE(DownlaodFile::Instance().HandlerOf(info->LevelFile));
+}
+
 TEST_F(Downloads, AQueueReportsInOrderAndNothingAfterItHasEnded) {
   std::vector<std::string> reports;
   const auto Track = [&](DownloadFileQueue& queue) {

@@ -13,6 +13,7 @@
 #include "net/stores/module_progress_service.h"
 #include "startup/catalogue/level_res_service.h"
 #include "startup/downloads/background_download.h"
+#include "startup/downloads/running_queues.h"
 
 namespace starpath {
 namespace {
@@ -211,16 +212,21 @@ void LevelMenuItem::Click() {
   if (levelType == LevelType::Exam) return LoadScene(levelId);
 
   BackgroundDownload::getInstance().StopDownload();
-  queue = std::make_shared<DownloadFileQueue>();
-  queue->LevelId = levelId;
-  queue->OnQueueComplete.Add(this, [this](int id) { OnQueueComplete(id); });
-  queue->OnQueueQuit.Add(this, [this](int id, const std::string& message) { OnQueueQuit(id, message); });
-  queue->OnUpdateStatus.Add(
-      this, [this](int id, QueueItemType type, QueueItemStatus status) { OnUpdateStatus(id, type, status); });
-
   LevelResService& catalogue = LevelResService::getInstance();
   const ModuleEntry* entry = EntryOf(levelType);
   const auto pack = entry ? catalogue.GetResInfo(levelId, entry->pack) : nullptr;
+  // An earlier popup's download of the pack is still under way: this entry waits for it.
+  if (const auto running = pack ? RunningQueues::Instance().Bringing(*pack) : nullptr) {
+    Follow(running);
+    const auto item = running->GetCurQueueItem();
+    if (const auto download = std::dynamic_pointer_cast<DownloadFileItem>(item))
+      download->ActionProgress = ProgressOnThis();
+    if (item) OnUpdateStatus(levelId, item->ItemType(), QueueItemStatus::Begin);
+    return;
+  }
+
+  Follow(std::make_shared<DownloadFileQueue>());
+  queue->LevelId = levelId;
   if (pack) {
     const std::string zip = catalogue.GetDownloadSavePath(pack->LevelFile);
     const auto save = [] { LevelResService::getInstance().SaveConfig(); };
@@ -229,11 +235,7 @@ void LevelMenuItem::Click() {
       auto download = std::make_shared<DownloadFileItem>(pack, false);
       download->ActionSaveConfig = save;
       download->Identify = entry->tag;
-      download->ActionProgress = [entry = Ref<LevelMenuItem>(this)](const std::string& module, int id,
-                                                                    const std::string& identify,
-                                                                    float fraction, int done, int total) {
-        if (entry) entry->Progress(module, id, identify, fraction, done, total);
-      };
+      download->ActionProgress = ProgressOnThis();
       queue->AddItem(std::move(download));
     }
     // A new version is unpacked over the old one too.
@@ -244,7 +246,22 @@ void LevelMenuItem::Click() {
     }
   }
   if (queue->IsEmpty()) return OnQueueComplete(levelId);
-  queue->Start();
+  RunningQueues::Instance().Run(queue);
+}
+
+void LevelMenuItem::Follow(std::shared_ptr<DownloadFileQueue> running) {
+  queue = std::move(running);
+  queue->OnQueueComplete.Add(this, [this](int id) { OnQueueComplete(id); });
+  queue->OnQueueQuit.Add(this, [this](int id, const std::string& message) { OnQueueQuit(id, message); });
+  queue->OnUpdateStatus.Add(
+      this, [this](int id, QueueItemType type, QueueItemStatus status) { OnUpdateStatus(id, type, status); });
+}
+
+DownloadFileItem::ProgressAction LevelMenuItem::ProgressOnThis() {
+  return [entry = Ref<LevelMenuItem>(this)](const std::string& module, int id, const std::string& identify,
+                                            float fraction, int done, int total) {
+    if (entry) entry->Progress(module, id, identify, fraction, done, total);
+  };
 }
 
 void LevelMenuItem::OnUpdateStatus(int levelId, QueueItemType itemType, QueueItemStatus itemStatus) {

@@ -72,6 +72,9 @@ class LevelMenuItem : public Component {
   void OnFrame() override;
   void OnDestroy() override { isDestory = true; }
   void DecideState();
+  // Hears how the queue goes for as long as this entry exists.
+  void Follow(std::shared_ptr<DownloadFileQueue> running);
+  DownloadFileItem::ProgressAction ProgressOnThis();
   Routine AfterFailure();
 
   std::shared_ptr<LevelInfo> levelInfo;
@@ -84,7 +87,8 @@ class LevelMenuItem : public Component {
   bool playCurAnim = false;
   float scale = 1;
   bool isAdd = true;
-  // Outlives the popup: a download goes on when the popup is closed.
+  // Run by RunningQueues, so that the download goes on when the popup closes; a later tap on the module
+  // follows it rather than starting another.
   std::shared_ptr<DownloadFileQueue> queue;
 };
 

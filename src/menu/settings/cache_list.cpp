@@ -9,6 +9,7 @@
 #include "net/stores/level_service.h"
 #include "startup/catalogue/level_res_service.h"
 #include "startup/downloads/background_download.h"
+#include "startup/downloads/running_queues.h"
 
 namespace starpath {
 namespace {
@@ -69,6 +70,7 @@ void CacheList::Describe(Class<CacheList>& c) {
 
 void CacheList::OnStart() {
   BackgroundDownload::getInstance().StopDownload();
+  RunningQueues::Instance().StopAll();
   Binding();
 }
 

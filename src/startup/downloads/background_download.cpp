@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 #include "startup/catalogue/level_res_service.h"
 #include "startup/downloads/download_file.h"
+#include "startup/downloads/running_queues.h"
 
 namespace starpath {
 namespace {
@@ -36,7 +37,8 @@ void BackgroundDownload::AddItem(int levelId) {
   const auto save = [this] { SaveConfig(); };
   for (const BackgroundPack& pack : kPacks) {
     const std::shared_ptr<LevelResInfo> info = catalogue.GetResInfo(levelId, pack.type);
-    if (!info) continue;
+    // A popup's queue that still runs brings it, and two would unpack it at once.
+    if (!info || RunningQueues::Instance().Bringing(*info)) continue;
     const std::string zip = catalogue.GetDownloadSavePath(info->LevelFile);
     if (info->DownloadStatus != DownloadStatus::DownloadComplete) {
       info->SavePath = zip;

@@ -1,5 +1,7 @@
 #include "startup/downloads/download_file_queue.h"
 
+#include <algorithm>
+
 namespace starpath {
 
 void DownloadFileQueue::Start() {
@@ -54,6 +56,12 @@ void DownloadFileQueue::Stop() {
   for (const auto& item : std::vector(queueList)) item->Stop();
   queueList.clear();
   OnQueueStop(LevelId, "");
+}
+
+bool DownloadFileQueue::Brings(const ResInfo& pack) const {
+  if (!IsRuning) return false;
+  return std::any_of(queueList.begin() + static_cast<std::ptrdiff_t>(std::min(runIndex, queueList.size())),
+                     queueList.end(), [&](const auto& item) { return item->resInfo.get() == &pack; });
 }
 
 std::shared_ptr<IDownloadFileItem> DownloadFileQueue::GetCurQueueItem() const {

@@ -26,6 +26,8 @@ class DownloadFileQueue : public Referable {
   void Stop();
   std::shared_ptr<IDownloadFileItem> GetCurQueueItem() const;
   bool IsEmpty() const { return queueList.empty(); }
+  // Whether it runs and has yet to finish an item of the pack.
+  bool Brings(const ResInfo& pack) const;
 
  private:
   void RunItem();

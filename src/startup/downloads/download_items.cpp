@@ -33,6 +33,7 @@ DownloadFileItem::DownloadFileItem(std::shared_ptr<ResInfo> info, bool canSkip)
 DownloadFileItem::~DownloadFileItem() {
   Messenger<std::string, int>::RemoveListener(MsgConst::ReloadDownload, this,
                                               &DownloadFileItem::ReloadDownload);
+  if (leads && isDownloading && !led.expired()) Stop();
 }
 
 void DownloadFileItem::Begin() {
@@ -67,6 +68,7 @@ void DownloadFileItem::StartTransfer() {
     return Fail("下载失败，初始化下载器异常，请重试下载");
   }
   leads = handler != nullptr;
+  led = leads ? handler : nullptr;
   // Another request already brings this file: wait for it, and share its outcome.
   if (!handler) handler = DownlaodFile::Instance().HandlerOf(resInfo->LevelFile);
   if (!handler) return Fail("下载失败，初始化下载器异常，请重试下载");
@@ -119,7 +121,8 @@ void DownloadFileItem::Stop() {
 
 void DownloadFileItem::StopTransfer() {
   const bool wasDownloading = std::exchange(isDownloading, false);
-  if (leads && wasDownloading) DownlaodFile::Instance().StopDownload(resInfo->LevelFile);
+  // Once the manager has let go of it, the address may be another's.
+  if (leads && wasDownloading && !led.expired()) DownlaodFile::Instance().StopDownload(resInfo->LevelFile);
   leads = false;
 }
 

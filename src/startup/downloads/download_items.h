@@ -56,6 +56,8 @@ class DownloadFileItem : public IDownloadFileItem {
   using ProgressAction = std::function<void(const std::string&, int, const std::string&, float, int, int)>;
 
   DownloadFileItem(std::shared_ptr<ResInfo> info, bool canSkip);
+  // Stops the transfer that it leads, as Stop does: nobody else would ever take it out of the manager's
+  // list, and whoever asked for the same file would join it.
   ~DownloadFileItem() override;
 
   ProgressAction ActionProgress;
@@ -81,8 +83,9 @@ class DownloadFileItem : public IDownloadFileItem {
   static Routine Restart(std::weak_ptr<IDownloadFileItem> item);
 
   bool isDownloading = false;
-  bool leads = false;    // Whether this item started the transfer, rather than joining another's.
-  bool stopped = false;  // By its owner.
+  bool leads = false;  // Whether this item started the transfer, rather than joining another's.
+  std::weak_ptr<DownloadHandler> led;  // Gone once the manager has let go of it.
+  bool stopped = false;                // By its owner.
 };
 
 // Unpacks a verified zip into the module's folder on a worker, and then deletes the zip. A new version
