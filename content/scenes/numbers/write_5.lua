@@ -318,6 +318,8 @@ local cards = frame.cards(places, {
   bakedThing(5, "sheaf-of-rice"),
 })
 for _, group in ipairs(cards.children) do group.scale = { CARD_SCALE, CARD_SCALE, 1 } end
+-- The counting numbers, small enough that five stand apart above their things.
+cards.components[1].numScale, cards.components[1].numOffsetY = 0.5, 1.45
 
 scene.define("Write_5", {
   scene.camera(),
