@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include <set>
+
 namespace starpath {
 namespace {
 
@@ -58,15 +60,21 @@ void ZipReader::ExtractTo(const fs::path& folder) const {
       throw std::runtime_error("The entry " + names[i] + " lies outside the folder");
   }
 
+  std::set<fs::path> folders = {folder};
   for (size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) continue;
-    CreateRealFolders(folder, fs::path(names[i]).parent_path());
+    const fs::path below = fs::path(names[i]).parent_path();
+    CreateRealFolders(folder, below);
+    fs::path made = folder;
+    for (const fs::path& part : below) folders.insert(made /= part);
     if (names[i].ends_with('/')) continue;
     fs::remove(folder / names[i]);
     OutputFile file(folder / names[i]);
     ReadInBlocks(i, [&](std::string_view block) { file.Write(block); });
+    file.Sync();
     file.Close();
   }
+  for (const fs::path& made : folders) SyncFolder(made);
 }
 
 void ZipReader::ReadInBlocks(uint64_t index, const std::function<void(std::string_view)>& take) const {

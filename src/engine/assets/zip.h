@@ -20,6 +20,8 @@ class ZipReader {
 
   // Writes every entry below the folder, replacing files that are there. An entry becomes a folder or a
   // plain file, whatever it claims to be. If any name would lead out of the folder, nothing is written.
+  // Returns once all that was written would survive a power cut, so that the folder may then take the place
+  // of another.
   void ExtractTo(const fs::path& folder) const;
 
  private:

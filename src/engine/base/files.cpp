@@ -105,14 +105,19 @@ void ReplaceFile(const fs::path& path, std::string_view content, OutputFile::Acc
     throw;
   }
   // The new name is durable only once its folder is.
-  const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-  if (fsync(folder.Get()) != 0 && errno != EINVAL) throw FileError("replace", path, errno);
+  SyncFolder(fs::absolute(path).parent_path());
 }
 
 void CreateFolders(const fs::path& path) {
   std::error_code failure;
   fs::create_directories(path, failure);
   if (failure) throw FileError("create", path, failure);
+}
+
+void SyncFolder(const fs::path& path) {
+  const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+  // Some file systems cannot sync a folder, and need not.
+  if (fsync(folder.Get()) != 0 && errno != EINVAL) throw FileError("sync", path, errno);
 }
 
 }  // namespace starpath

@@ -55,5 +55,8 @@ void WriteFile(const fs::path& path, std::string_view content);
 void ReplaceFile(const fs::path& path, std::string_view content,
                  OutputFile::Access access = OutputFile::Access::Shared);
 void CreateFolders(const fs::path& path);
+// Returns once the names in the folder, of what was made, renamed or removed there, would survive a power
+// cut. What the files hold is synced file by file.
+void SyncFolder(const fs::path& path);
 
 }  // namespace starpath

@@ -229,6 +229,9 @@ UnZipFileItem::Result UnZipFileItem::Unpack(bool isUpdate, bool wasUnpacked) con
       fs::rename(old, folder, ignored);
       throw FileError("Rename", fresh, error);
     }
+    // The files were synced as they were unpacked; the catalogue may count the module as unpacked once
+    // its new name is synced too.
+    SyncFolder(fs::absolute(folder).parent_path());
     fs::remove_all(old, ignored);
     return {Outcome::Unpacked, {}, false};
   } catch (const std::exception& error) {

@@ -19,7 +19,11 @@ constexpr const char* kRecordings = "/usr/share/gcin-voice/ogg";
 constexpr const char* kSpeaker = "5.ogg";
 constexpr double kBackgroundDecibels = 36;
 constexpr double kJoinSeconds = 0.015;
+// A syllable within a phrase fades while the next one begins; the last dies away slowly enough that its
+// end is not heard as a cut.
 constexpr double kReleaseSeconds = 0.04;
+constexpr double kLastReleaseSeconds = 0.1;
+constexpr size_t kFrame = Samples(0.01);
 
 struct Tone {
   std::string_view folderMark;
@@ -71,14 +75,77 @@ Pcm Join(Pcm head, const Pcm& tail, double seconds) {
   return head;
 }
 
-// Keeps the consonant and the first part of the vowel.
-Pcm Shorten(Pcm sound) {
+// The period of the voice at the end of the sound: the lag at which its last 20 ms are most like what came
+// before them. Zero when the sound is too short to tell.
+size_t LastPeriod(std::span<const float> sound) {
+  constexpr size_t kShortestPeriod = kSampleRate / 500;
+  constexpr size_t kLongestPeriod = kSampleRate / 120;
+  constexpr size_t kWindow = Samples(0.02);
+  if (sound.size() < kWindow + kLongestPeriod) return 0;
+  const auto last = sound.last(kWindow);
+  double bestLikeness = -HUGE_VAL;
+  size_t best = 0;
+  for (size_t lag = kShortestPeriod; lag <= kLongestPeriod; ++lag) {
+    const auto earlier = sound.subspan(sound.size() - kWindow - lag, kWindow);
+    const double power = std::inner_product(earlier.begin(), earlier.end(), earlier.begin(), 1e-12);
+    const double likeness =
+        std::inner_product(last.begin(), last.end(), earlier.begin(), 0.0) / std::sqrt(power);
+    if (likeness > bestLikeness) bestLikeness = likeness, best = lag;
+  }
+  return best;
+}
+
+// The power of each 10 ms of the sound, in decibels.
+std::vector<double> Envelope(std::span<const float> sound) {
+  std::vector<double> levels;
+  for (size_t start = 0; start + kFrame <= sound.size(); start += kFrame) {
+    const auto frame = sound.subspan(start, kFrame);
+    levels.push_back(10 * std::log10(std::inner_product(frame.begin(), frame.end(), frame.begin(), 1e-12)));
+  }
+  return levels;
+}
+
+// Where the voice stops being held: past the last 10 ms that are within a few decibels of the loudest of
+// the tenth of a second before them. A voice that dies away by itself stops as it starts to fade, and one
+// whose recording was cut while it sounded stops before the cut.
+size_t HeldUntil(const Pcm& sound) {
+  constexpr double kHeldDecibels = 6;
+  constexpr size_t kLookBack = 10;
+  const std::vector<double> levels = Envelope(sound);
+  for (size_t i = levels.size(); i-- > 0;) {
+    const double loudest =
+        *std::max_element(levels.begin() + (i - std::min(i, kLookBack)), levels.begin() + i + 1);
+    if (levels[i] >= loudest - kHeldDecibels) return (i + 1) * kFrame;
+  }
+  return sound.size();
+}
+
+// Lets the voice die away over `seconds` around the sample `held`, where it stops being held: the fade
+// starts half of it earlier, which keeps the line's timing, and has no corner where it starts or ends.
+// Under the fade the recording goes on; where it stops too soon, its last period goes on repeating.
+void Release(Pcm& sound, size_t held, double seconds) {
+  const size_t length = Samples(seconds);
+  held = std::min(held, sound.size());
+  const size_t fade = held - std::min(held, length / 2);
+  if (sound.size() < fade + length) {
+    const size_t period = LastPeriod(std::span(sound).first(held));
+    sound.resize(fade + length);
+    for (size_t i = held; i < sound.size(); ++i) sound[i] = period ? sound[i - period] : 0;
+  }
+  sound.resize(fade + length);
+  for (size_t i = 0; i < length; ++i) {
+    const double gain = 0.5 + 0.5 * std::cos(std::numbers::pi * i / length);
+    sound[fade + i] *= gain * gain;
+  }
+}
+
+// Keeps the consonant and the first part of the vowel, which then dies away over `release` seconds.
+Pcm Shorten(Pcm sound, double release) {
   constexpr double kVowelDecibels = 15;
-  constexpr size_t kNeutralVowel = Samples(0.14);
+  constexpr size_t kHeldVowel = Samples(0.14 - kReleaseSeconds / 2);
   Pcm vowel = Voicing(sound);
   TrimStart(vowel, kVowelDecibels);
-  sound.resize(sound.size() - vowel.size() + std::min(vowel.size(), kNeutralVowel));
-  FadeOut(sound, kReleaseSeconds);
+  Release(sound, sound.size() - vowel.size() + std::min(vowel.size(), kHeldVowel), release);
   return sound;
 }
 
@@ -100,22 +167,29 @@ std::optional<Pcm> RecordingOrSplice(std::string_view pinyin, int tone) {
   return Join(*head, *tail, splice.seconds);
 }
 
-std::optional<Pcm> Find(std::string_view pinyin, int tone) {
-  if (auto sound = RecordingOrSplice(pinyin, tone); sound || tone != kNeutral) return sound;
+// The last syllable of a phrase is heard to its end.
+std::optional<Pcm> Find(std::string_view pinyin, int tone, bool last) {
+  if (auto sound = RecordingOrSplice(pinyin, tone); sound || tone != kNeutral) {
+    // The speaker's recordings often stop while the voice still sounds. Within a phrase the next syllable
+    // covers that; at the end of one it would be heard as a click.
+    if (sound && last) Release(*sound, HeldUntil(*sound), kLastReleaseSeconds);
+    return sound;
+  }
   // Few neutral tones were recorded. Those are short and fall a little, like the start of a fourth tone.
   for (const int fullTone : {4, 1, 2, 3}) {
-    if (const auto sound = RecordingOrSplice(pinyin, fullTone)) return Shorten(*sound);
+    if (const auto sound = RecordingOrSplice(pinyin, fullTone))
+      return Shorten(*sound, last ? kLastReleaseSeconds : kReleaseSeconds);
   }
   return std::nullopt;
 }
 
-Pcm Syllable(std::string_view toned) {
+Pcm Syllable(std::string_view toned, bool last) {
   const int tone = toned.empty() ? 0 : toned.back() - '0';
   const std::string_view pinyin = toned.substr(0, toned.size() - 1);
   if (tone < 1 || tone > kNeutral || !ToZhuyin(pinyin)) {
     throw std::runtime_error(fmt::format("'{}' is not pinyin with a tone from 1 to 5", toned));
   }
-  std::optional<Pcm> sound = Find(pinyin, tone);
+  std::optional<Pcm> sound = Find(pinyin, tone, last);
   if (!sound) throw std::runtime_error(fmt::format("the voice has no syllable '{}'", toned));
   TrimStart(*sound, kBackgroundDecibels);
   TrimEnd(*sound, kBackgroundDecibels);
@@ -128,12 +202,12 @@ Pcm Syllable(std::string_view toned) {
 
 Pcm SpeakChinese(const std::vector<std::string>& syllables) {
   Pcm phrase;
-  for (const std::string& syllable : syllables) {
-    // The recordings die away at their ends. Only the earlier one fades, to spare the next one's consonant.
+  for (size_t i = 0; i < syllables.size(); ++i) {
+    // Only the earlier one fades, to spare the next one's consonant.
     FadeOut(phrase, kJoinSeconds);
-    MixInto(phrase, Syllable(syllable), phrase.size() - std::min(phrase.size(), Samples(2 * kJoinSeconds)));
+    MixInto(phrase, Syllable(syllables[i], i + 1 == syllables.size()),
+            phrase.size() - std::min(phrase.size(), Samples(2 * kJoinSeconds)));
   }
-  FadeOut(phrase, kReleaseSeconds);
   return phrase;
 }
 
