@@ -83,7 +83,8 @@ std::vector<Level> TheCourse() {
   return levels;
 }
 
-// How long a level of each kind takes, in seconds of a quiet machine, as measured.
+// How long a level of each kind takes, in seconds, with its test: about what the journey prints on a busy
+// machine. Only their proportions matter.
 constexpr std::array<double, 3> kSecondsOfKind = {81, 2, 36};
 
 // Consecutive ranges of about the same length of play, so that each run drags the map only a little way.
