@@ -428,24 +428,6 @@ class Kills : public ::testing::Test {
     }
   }
 
-  // By mobile number and the code that the server prints, from the start-up.
-  void LogIn(Stage& stage, Player& player, const std::string& mobile) {
-    player.Tap("btnEnter");
-    stage.WaitUntil([&] { return player.CanTouch("inputMobile"); });
-    const auto fill = [&](std::string_view field, const std::string& text) {
-      player.Tap(field);
-      player.Type(text);
-    };
-    fill("inputMobile", mobile);
-    player.Tap("btnVerify");
-    player.Wait(0.5f);
-    fill("inputCaptcha", server.CodeFor(mobile));
-    player.Tap("btnLogin");
-    player.WaitForScene("Main");
-    stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
-    stage.Wait(1);
-  }
-
   // Once more, uncut and in this process: the child logs in, what was shown reaches the server, and the
   // module opens.
   void Finish(Chain& chain) {
@@ -453,7 +435,7 @@ class Kills : public ::testing::Test {
     Stage& stage = run.TheStage();
     Player& player = run.ThePlayer();
     road::StartTheApp(stage, player);
-    LogIn(stage, player, chain.mobile);
+    road::LogIn(stage, player, chain.mobile, [&] { return server.CodeFor(chain.mobile); });
     std::vector<StudyProgressInfo> levels;
     std::vector<ModuleProgressInfo> modules;
     const auto serverHasAll = [&] {

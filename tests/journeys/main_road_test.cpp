@@ -13,11 +13,10 @@
 #include "net/stores/progress_service.h"
 #include "startup/catalogue/level_res_service.h"
 #include "startup/consent/privacy.h"
-#include "support/letter_writer.h"
 #include "support/local_server.h"
+#include "support/modules.h"
 #include "support/player.h"
 #include "support/road.h"
-#include "support/scratch_card.h"
 
 namespace starpath {
 namespace {
@@ -33,70 +32,13 @@ class MainRoad : public ::testing::TestWithParam<Vec2> {
     road::OpenModule(stage, player, level, type);
   }
 
-  void Recognise(char letter) {
-    player.WaitForScene("RecognizeScene_1");
-    stage.WaitUntil([] { return SceneObject::Find("hand")->IsActive(); }, 20);
-    for (int card = 0; card < 2; ++card) {
-      const Vec2 middle = player.Locate(Named("pager"));
-      player.Drag(middle + Vec2(180, 0), middle - Vec2(220, 0), 0.25f);
-      player.Wait(0.5f);
-    }
-    std::string right;
-    stage.WaitUntil(
-        [&] {
-          bool allUp = true;
-          for (const std::string badge : {"option1", "option2", "option3"}) {
-            allUp = allUp && player.CanTouch(badge) && Named(badge)->LocalScale().x > 0.99f;
-            const std::string shown = Named<Image>(badge + "/letter").sprite->Path();
-            if (shown.find(fmt::format("cap{}_", letter)) != std::string::npos) right = badge;
-          }
-          return allUp;
-        },
-        30);
-    // The question is asked first.
-    player.Wait(3);
-    player.Tap(right);
-    player.WaitForScene("RecognizeScene_2");
-    WriteLetters(player, stage, {static_cast<char>(std::toupper(letter)), letter});
-  }
+  void Recognise(char letter) { modules::Recognise(stage, player, letter); }
 
-  void Practise(char letter = 'a') {
-    player.WaitForScene("GameScene_1");
-    WriteLetters(player, stage, {static_cast<char>(std::toupper(letter)), letter});
-    player.WaitForScene("GameScene_2");
-    stage.Wait(2);
-    const auto settled = [] {
-      const auto& game = Named<MoveTargetTouch>("game");
-      return !game.isTouched && !game.isMoveing;
-    };
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-      if (!SceneObject::Find(fmt::format("cap_{}", letter))) continue;
-      player.Drag(fmt::format("cap_{}", letter), fmt::format("pool_{}", letter));
-      stage.WaitUntil(settled);
-      player.Wait(1);
-    }
-    player.WaitForScene("GameScene_3");
-    RubAway(player, stage, "scratch/mask");
-  }
+  void Practise(char letter = 'a') { modules::LetterPractise(stage, player, letter); }
 
   // By mobile number and the code that the server prints.
   void LogIn() {
-    constexpr auto kMobile = "13800138000";
-    if (!Consent::IsGiven()) player.Tap("btnAgree");
-    player.Tap("btnEnter");
-    stage.WaitUntil([&] { return player.CanTouch("inputMobile"); });
-    const auto fill = [&](std::string_view field, const std::string& text) {
-      player.Tap(field);
-      player.Type(text);
-    };
-    fill("inputMobile", kMobile);
-    player.Tap("btnVerify");
-    player.Wait(0.5f);
-    fill("inputCaptcha", server.CodeFor(kMobile));
-    player.Tap("btnLogin");
-    player.WaitForScene("Main");
-    stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
-    stage.Wait(1);
+    road::LogIn(stage, player, "13800138000", [this] { return server.CodeFor("13800138000"); });
   }
 
   void AnswerTheGate() {

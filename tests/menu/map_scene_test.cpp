@@ -182,5 +182,13 @@ TEST_F(MapScene, TheGuideHandTapsTheFirstBox) {
   EXPECT_TRUE(player.CanTouch(Box(2)));
 }
 
+// On a device that has never shown the guide, a child who has done every level sees the first box done too.
+TEST_F(MapScene, TheGuideLeavesADoneFirstBoxAloneWhenTheWholeCourseIsDone) {
+  Complete(kCourse);
+  Open();
+  EXPECT_EQ(BoxAnimator(1).StateName(), "3");
+  EXPECT_EQ(BoxAnimator(kCourse).StateName(), "3");
+}
+
 }  // namespace
 }  // namespace starpath

@@ -1,5 +1,6 @@
 #include "support/road.h"
 
+#include "engine/render/draw_order.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "startup/consent/privacy.h"
@@ -28,11 +29,42 @@ void ToTheMap(Stage& stage, Player& player) {
   EnterTheMap(stage, player);
 }
 
+void LogIn(Stage& stage, Player& player, const std::string& mobile,
+           const std::function<std::string()>& code) {
+  if (!Consent::IsGiven()) player.Tap("btnAgree");
+  player.Tap("btnEnter");
+  stage.WaitUntil([&] { return player.CanTouch("inputMobile"); });
+  const auto fill = [&](std::string_view field, const std::string& text) {
+    player.Tap(field);
+    player.Type(text);
+  };
+  fill("inputMobile", mobile);
+  player.Tap("btnVerify");
+  player.Wait(0.5f);
+  fill("inputCaptcha", code());
+  player.Tap("btnLogin");
+  player.WaitForScene("Main");
+  stage.WaitUntil([] { return SceneObject::Find("levelItem3") != nullptr; });
+  stage.Wait(1);
+}
+
+void ClosePopups(Stage& stage, Player& player) {
+  for (const auto& popup : SceneObject::World().GetAllBelow<LevelMenu>()) {
+    const ObjectRef back = popup->Object()->Descendant("btnBack");
+    stage.WaitUntil([&] { return !back || player.CanTouch(back); }, 10);
+    if (back) player.Tap(back);
+  }
+  stage.WaitUntil([] { return SceneObject::World().GetAllBelow<LevelMenu>().empty(); }, 10);
+}
+
 void ShowLevel(Stage& stage, Player& player, int level) {
   const std::string box = fmt::format("levelItem{}", level);
   const Vec2 middle = Screen::Size() * 0.5f;
   for (int swipe = 0; swipe < 80 && !player.CanTouch(box); ++swipe) {
-    player.Drag(middle + Vec2(200, 0), middle - Vec2(200, 0), 0.8f);
+    // Towards the box, wherever it is.
+    const float x = LocalToScreen(*Named(box))(Named(box)->LocalRect().Center()).x;
+    const Vec2 reach(x > middle.x ? 200 : -200, 0);
+    player.Drag(middle + reach, middle - reach, 0.8f);
     stage.Wait(1);
   }
   player.Tap(box);

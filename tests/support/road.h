@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "menu/map/level_menu.h"
 #include "support/player.h"
 
@@ -14,6 +17,11 @@ void StartTheApp(Stage& stage, Player& player);
 void EnterTheMap(Stage& stage, Player& player);
 // StartTheApp, then EnterTheMap.
 void ToTheMap(Stage& stage, Player& player);
+// From the start-up, by mobile number and the code that the server shows for it, which `code` fetches once
+// the code has been asked for. Waits for the map.
+void LogIn(Stage& stage, Player& player, const std::string& mobile, const std::function<std::string()>& code);
+// Closes every level popup that the map shows.
+void ClosePopups(Stage& stage, Player& player);
 
 // Drags the map along until the level's box can be touched, and taps it.
 void ShowLevel(Stage& stage, Player& player, int level);

@@ -291,11 +291,14 @@ void LevelItem::ShowIcon() {
 }
 
 void LevelItem::UpdateStatus(bool completeNow) {
-  if (ProgressService::getInstance().CompleteGame(LevelId) && !completeNow) {
+  const bool complete = ProgressService::getInstance().CompleteGame(LevelId);
+  if (complete && !completeNow) {
     ShowIcon();
     if (animBox) animBox->Play("3");
   }
-  if (LevelId == 1 && StudyLevel == 1 && StoredSettings::GetInt(kGuideShown) == 0) {
+  // The study level is the first one too once every level is complete, as when a child who has done the
+  // whole course logs in on another device; the box then stays done.
+  if (LevelId == 1 && StudyLevel == 1 && !complete && StoredSettings::GetInt(kGuideShown) == 0) {
     if (animBox) animBox->Play("0");
     StoredSettings::SetInt(kGuideShown, 1);
   }
