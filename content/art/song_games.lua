@@ -323,7 +323,7 @@ function games.sky()
   return object "SkyGame" {
     object "edge" { position = { -8.32, 3.84 }, c.SpriteRenderer { sprite = skyEdge, sortingOrder = order.edge } },
     object "drifter" { position = { -1.6, 2.5 }, c.Armature { skeleton = drifterSkeleton, animation = "1", sortingOrder = order.edge - 1 } },
-    object "sun" { position = { 6.2, 2.2 }, c.Armature { skeleton = sunSkeleton, animation = "1", sortingOrder = order.edge - 2 } },
+    object "sun" { position = { 7.2, 1.5 }, c.Armature { skeleton = sunSkeleton, animation = "1", sortingOrder = order.edge - 2 } },
     object "perch_left" { position = { -FRIEND_X - 0.2, FRIEND_Y - 0.3 }, c.SpriteRenderer { sprite = perch, sortingOrder = order.figure - 1 } },
     object "perch_right" { position = { FRIEND_X + 0.2, FRIEND_Y - 0.3 }, scale = { -1, 1, 1 }, c.SpriteRenderer { sprite = perch, sortingOrder = order.figure - 1 } },
     friend("bird", "left", birdSkeleton("red", "red", 1), show, { 0.95, 0.8 }),
