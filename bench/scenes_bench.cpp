@@ -142,17 +142,25 @@ class Table {
 
   void Failed(const std::string& kind, const std::string& why) {
     fmt::print("  {:<32} did not finish\n", kind);
-    ADD_FAILURE() << why;
+    failures_.push_back(why);
+  }
+
+  // Fails the run for each figure over its budget and each kind that did not finish, below the table.
+  ~Table() {
+    fmt::print("\n");
+    for (const std::string& failure : failures_) ADD_FAILURE() << failure;
   }
 
  private:
-  // The figure, marked when it is over its budget, which fails the run.
-  static std::string Judged(double value, double budget, const std::string& what, int decimals) {
-    EXPECT_LE(value, budget) << what;
+  // The figure, marked when it is over its budget.
+  std::string Judged(double value, double budget, const std::string& what, int decimals) {
+    if (value > budget)
+      failures_.push_back(fmt::format("{}: {:.2f}, over its budget of {:.2f}", what, value, budget));
     return fmt::format("{}{:.{}f}", value > budget ? "over " : "", value, decimals);
   }
 
   bench::Bare bare_;
+  std::vector<std::string> failures_;
 };
 
 TEST(Scenes, EveryKindKeepsItsBudgets) {
