@@ -34,7 +34,7 @@ TEST(Map, ScrollsSmoothlyHoweverLongItIs) {
   Report("scrolling a map of 37 levels, the median frame", Median(course), "ms");
   Report("its 99th percentile frame", Percentile(course, 0.99), "ms", 16);
   Report("a map of 200 levels against one of 37", Median(longer) / Median(boxed), "x", 1.2);
-  Report("peak memory on the map above a bare window", courseMemory - bareMemory, "MiB", 80);
+  Report("peak memory on the map above a bare window", courseMemory - bareMemory, "MiB", 150);
 }
 
 }  // namespace

@@ -85,7 +85,11 @@ void Stage::Step(int frames) {
     Jobs::WaitUntilIdle();
     Http::Settle(networkPatience);
     Microphone::Settle(kMicrophonePatience);
-    engine_->Step();
+    if (aroundStep) {
+      aroundStep([this] { engine_->Step(); });
+    } else {
+      engine_->Step();
+    }
   }
 }
 

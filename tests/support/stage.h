@@ -28,6 +28,9 @@ class Stage {
   LogWatch log;
   // Real time that a step gives a silent server. Tests of stalls and time-outs shorten it.
   std::chrono::milliseconds networkPatience = std::chrono::seconds(20);
+  // When set, each step of the engine is handed to it, which must take it: the benchmarks time each step
+  // and draw each frame there. Waiting for other threads and the network stays outside.
+  std::function<void(const std::function<void()>& step)> aroundStep;
 
   void Step(int frames = 1);
   void Wait(float seconds) { Step(Time::StepsIn(seconds)); }

@@ -27,6 +27,16 @@ AudioClipPtr AudioClip::FromBytes(Bytes encoded) try {
   return nullptr;
 }
 
+AudioClipPtr AudioClip::FromSamples(Samples samples) {
+  if (samples.empty()) return nullptr;
+  auto clip = std::make_shared<AudioClip>();
+  clip->length_ = static_cast<float>(samples.size()) / kMixRate;
+  clip->decoding_ = std::make_shared<Decoding>();
+  clip->decoding_->samples = std::move(samples);
+  clip->decoding_->done = true;
+  return clip;
+}
+
 std::shared_ptr<const Samples> AudioClip::DecodedSamples() {
   if (!decoding_ && !Empty()) {
     decoding_ = std::make_shared<Decoding>();

@@ -22,6 +22,8 @@ class AudioClip : public Asset {
   explicit AudioClip(Bytes encoded);
   // For a download or a recording. Null when the bytes are no sound; nothing is logged.
   static AudioClipPtr FromBytes(Bytes encoded);
+  // Sound that is decoded already, such as a film's, which needs no worker. Null when there is none.
+  static AudioClipPtr FromSamples(Samples samples);
 
   // In seconds.
   float Length() const { return length_; }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 #include "engine/paint/render_texture.h"
@@ -105,6 +106,7 @@ struct Renderer::Device {
   std::map<std::weak_ptr<Picture>, GpuTexture, std::owner_less<>> textures;
   int frame = 0;
   float uploaded = 0;  // Texels, in this frame.
+  std::chrono::steady_clock::duration painting{};
 
   void Confine(const Painter::Batch& batch, Vec2 target) {
     const glm::ivec2 low = glm::round(batch.clip.min);
@@ -200,8 +202,12 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw() {
+  using Clock = std::chrono::steady_clock;
   Painter& painter = device_->painter;
-  const Color background = PaintScene(painter, [this](const PaintTarget& target, Painter& seen) {
+  const Clock::time_point start = Clock::now();
+  Clock::duration drawingTargets{};
+  const Color background = PaintScene(painter, [&](const PaintTarget& target, Painter& seen) {
+    const Clock::time_point from = Clock::now();
     const RenderTexture& texture = target.texture;
     const Vec2 size(texture.Width(), texture.Height());
     glBindFramebuffer(GL_FRAMEBUFFER, texture.Framebuffer());
@@ -218,7 +224,9 @@ void Renderer::Draw() {
       if (batch.purpose == Purpose::Paint) device_->Draw(batch, size);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawingTargets += Clock::now() - from;
   });
+  device_->painting = Clock::now() - start - drawingTargets;
   ++device_->frame;
 
   const bool masks = std::ranges::count(painter.Batches(), Purpose::RaiseMask, &Painter::Batch::purpose) > 0;
@@ -233,6 +241,10 @@ void Renderer::Draw() {
   device_->GetReady(painter.PicturesNearby());
   device_->LetGo();
   painter.Begin(Screen::Size());  // Lets go of the pictures.
+}
+
+double Renderer::LastPaintingMilliseconds() const {
+  return std::chrono::duration<double, std::milli>(device_->painting).count();
 }
 
 void Renderer::WaitUntilDrawn() const {

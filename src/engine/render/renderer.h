@@ -16,6 +16,8 @@ class Renderer {
   void Draw();
   // Draw only hands the work over; this returns when it is done.
   void WaitUntilDrawn() const;
+  // How long the last Draw took to sort and batch what it drew, leaving out the drawing itself.
+  double LastPaintingMilliseconds() const;
   // What the last Draw drew; call it before the window presents.
   Bitmap ReadScreen() const;
   // The one that draws the window, opened if need be; none without one.

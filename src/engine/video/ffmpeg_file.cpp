@@ -205,7 +205,9 @@ class FfmpegFile : public VideoFile {
     const std::unique_ptr<SwrContext, ResamplerDeleter> resampler(made);
     Check(swr_init(resampler.get()), "cannot convert its sound");
 
+    // The whole track, without the spare room that growing by halves would leave: a song is megabytes.
     Samples samples;
+    samples.reserve(static_cast<size_t>((facts_.length + 1) * kMixRate));
     bool placed = false;
     while (AVFrame* frame = reader.Next()) {
       if (!std::exchange(placed, true)) {

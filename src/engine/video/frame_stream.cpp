@@ -8,7 +8,7 @@ namespace starpath {
 namespace {
 
 // Each is a whole picture of texels: at 1664x768, five mebibytes.
-constexpr size_t kPicturesAhead = 4;
+constexpr size_t kPicturesAhead = 2;
 
 }  // namespace
 

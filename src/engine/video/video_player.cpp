@@ -29,30 +29,6 @@ fs::path PathOf(std::string_view url) {
   return path;
 }
 
-void Append(Bytes& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
-}
-
-// The audio layer reads sound files, so the decoded track goes to it as one.
-Bytes AsWave(const Samples& samples) {
-  constexpr int kBytesPerSample = sizeof(Samples::value_type);
-  const auto dataSize = static_cast<uint32_t>(samples.size() * kBytesPerSample);
-  Bytes wave = "RIFF";
-  Append(wave, 36 + dataSize, 4);
-  wave += "WAVEfmt ";
-  Append(wave, 16, 4);  // The size of the format.
-  Append(wave, 1, 2);   // Plain samples.
-  Append(wave, 1, 2);   // One channel.
-  Append(wave, kMixRate, 4);
-  Append(wave, kMixRate * kBytesPerSample, 4);
-  Append(wave, kBytesPerSample, 2);
-  Append(wave, 8 * kBytesPerSample, 2);
-  wave += "data";
-  Append(wave, dataSize, 4);
-  wave.append(reinterpret_cast<const char*>(samples.data()), dataSize);
-  return wave;
-}
-
 }  // namespace
 
 // What a worker makes ready. The player may be gone by the time it is done.
@@ -71,8 +47,8 @@ struct VideoPlayer::Preparation {
       file = VideoFile::Open(path);
       first = file->NextPicture();
       if (!first) throw std::runtime_error("it holds no pictures");
-      const Samples samples = withSound ? file->DecodeAudio(audioTrack) : Samples();
-      if (!samples.empty()) sound = AudioClip::FromBytes(AsWave(samples));
+      // Handed over as it is decoded, rather than as a sound file to decode again: a song is megabytes.
+      if (withSound) sound = AudioClip::FromSamples(file->DecodeAudio(audioTrack));
     } catch (const std::exception& error) {
       problem = error.what();
       file.reset();

@@ -149,10 +149,12 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
 Window::~Window() = default;
 
 void Window::TakeEvents(const std::function<void(Notice)>& notify) {
-  static const std::map<Uint8, Notice> notices = {{SDL_WINDOWEVENT_FOCUS_GAINED, Notice::FocusGained},
-                                                  {SDL_WINDOWEVENT_FOCUS_LOST, Notice::FocusLost},
-                                                  {SDL_WINDOWEVENT_MINIMIZED, Notice::Minimized},
-                                                  {SDL_WINDOWEVENT_RESTORED, Notice::Restored}};
+  // A window that is unmapped, as on another workspace or by a desktop that minimises without saying so,
+  // is out of sight as a minimised one is.
+  static const std::map<Uint8, Notice> notices = {
+      {SDL_WINDOWEVENT_FOCUS_GAINED, Notice::FocusGained}, {SDL_WINDOWEVENT_FOCUS_LOST, Notice::FocusLost},
+      {SDL_WINDOWEVENT_MINIMIZED, Notice::Minimized},      {SDL_WINDOWEVENT_HIDDEN, Notice::Minimized},
+      {SDL_WINDOWEVENT_RESTORED, Notice::Restored},        {SDL_WINDOWEVENT_SHOWN, Notice::Restored}};
   native_->FollowTextEntry();
   if (Screen::IsKeptAwake() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 
