@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
 #include "core/app/app_const.h"
 #include "core/events/messages.h"
 #include "core/events/messenger.h"
+#include "engine/assets/zip.h"
 #include "engine/base/files.h"
 #include "engine/base/folders.h"
 #include "engine/scene/template.h"
@@ -383,6 +385,54 @@ TEST_F(PopupDownload, ThatStallsWithoutThePopupGoesOnForTheNextTap) {
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].Header("Range"), fmt::format("bytes={}-", zip.size() - zip.size() / 2));
   EXPECT_TRUE(Pack()->IsUnZiped);
+}
+
+// The files below the folder, by their paths within it.
+std::map<std::string, Bytes> FilesIn(const fs::path& folder) {
+  std::map<std::string, Bytes> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadFile(entry.path());
+  }
+  return files;
+}
+
+// The background has just begun unpacking the pack when the child taps for it, which stops the background.
+// The tap waits for that unpack rather than starting a second one into the same folder beside it, and the
+// module that opens holds every file of the pack.
+TEST_F(PopupDownload, ATapWhileTheBackgroundUnpacksThePackWaitsForThatUnpack) {
+  Open(kLetter);
+  BackgroundDownload::getInstance().AddItem(kLetterLevel);
+  ASSERT_EQ(BackgroundDownload::getInstance().QueueCount(), 1u);
+  // The finger goes down now and lifts in the step whose start checks the zip and so begins its unpack.
+  player.Press(player.Aim(Entries()[0]));
+  LetGo();
+  stage.WaitUntil([] { return fs::exists(Pack()->SavePath); }, 20);
+  ASSERT_FALSE(Pack()->IsUnZiped);
+  player.Lift();
+  stage.WaitUntil([] { return Opening() == "RecognizeScene_1"; }, 20);
+  EXPECT_EQ(stage.log.Count("Unzip "), 1);
+  EXPECT_EQ(stage.log.Count("Waiting for the unpack into "), 1);
+  EXPECT_EQ(asked, 1);
+
+  EXPECT_TRUE(Pack()->IsUnZiped);
+  EXPECT_FALSE(fs::exists(Pack()->SavePath));
+  const fs::path reference = stage.DataFolder() / "reference";
+  WriteFile(stage.DataFolder() / "reference.zip", zip);
+  ZipReader(stage.DataFolder() / "reference.zip").ExtractTo(reference);
+  std::string module = LevelResService::getInstance().GetRecognizePath(kLetterLevel);
+  if (module.ends_with('/')) module.pop_back();
+  const auto whole = FilesIn(reference);
+  const auto found = FilesIn(module);
+  ASSERT_FALSE(whole.empty());
+  std::vector<std::string> wrong;
+  for (const auto& [name, bytes] : whole) {
+    if (!found.contains(name) || found.at(name) != bytes) wrong.push_back(name);
+  }
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+  EXPECT_EQ(found.size(), whole.size());
+  EXPECT_FALSE(fs::exists(module + ".new"));
+  EXPECT_FALSE(fs::exists(module + ".old"));
+  player.WaitForScene("RecognizeScene_1");
 }
 
 }  // namespace

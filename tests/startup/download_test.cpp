@@ -473,6 +473,35 @@ TEST_F(Downloads, UnpackingKeepsAPlayableModuleWhateverHappens) {
   EXPECT_EQ(info->DownloadStatus, DownloadStatus::WaitDownload);
 }
 
+// Two queues that ask for the same pack at once: the second waits for the first one's unpack and reports
+// its outcome, whether the module came whole or the zip was damaged.
+TEST_F(Downloads, ASecondUnpackOfThePackWaitsForTheFirstAndSharesItsOutcome) {
+  const std::string damaged = "关卡数据包解压失败，点击重新下载";
+  for (const bool whole : {true, false}) {
+    const auto info = Record();
+    fs::remove_all(Module());
+    info->IsUnZiped = false;
+    info->DownloadStatus = DownloadStatus::DownloadComplete;
+    CreateFolders(fs::path(info->SavePath).parent_path());
+    WriteFile(info->SavePath, whole ? pack.bytes : "not a zip");
+    const int unpacks = stage.log.Count("Unzip ");
+    std::vector<std::string> outcomes;
+    DownloadFileQueue first, second;
+    for (DownloadFileQueue* queue : {&first, &second}) {
+      queue->AddItem(std::make_shared<UnZipFileItem>(info, false, info->SavePath, Module()));
+      queue->OnQueueComplete.Add([&](int) { outcomes.emplace_back("complete"); });
+      queue->OnQueueQuit.Add([&](int, const std::string& message) { outcomes.push_back(message); });
+      queue->Start();
+    }
+    stage.WaitUntil([&] { return outcomes.size() == 2; });
+    EXPECT_EQ(stage.log.Count("Unzip ") - unpacks, 1);
+    EXPECT_EQ(outcomes[0], outcomes[1]);
+    EXPECT_EQ(outcomes[0].starts_with(damaged), !whole) << outcomes[0];
+    EXPECT_EQ(info->IsUnZiped, whole);
+    EXPECT_EQ(fs::exists(fs::path(Module()) / "Scenes/first.json"), whole);
+  }
+}
+
 class Background : public Downloads {
  protected:
   // The catalogue lists the three packs that are fetched in the background, and the lesson, which is not.

@@ -1,5 +1,8 @@
 #include "startup/downloads/download_items.h"
 
+#include <map>
+#include <vector>
+
 #include "core/app/app_const.h"
 #include "core/events/messenger.h"
 #include "core/files/file_util.h"
@@ -19,6 +22,13 @@ UnZipFileItem::Result Kept() {
 
 std::string WithoutSlash(const std::string& folder) {
   return folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder;
+}
+
+// The unpacks under way, by module folder, each with the items that wait for it. A second unpack into the
+// same folder would clear and rename the "<module>.new" folder under the first. Main thread only.
+std::map<std::string, std::vector<std::shared_ptr<UnZipFileItem>>>& Unpacking() {
+  static std::map<std::string, std::vector<std::shared_ptr<UnZipFileItem>>> unpacking;
+  return unpacking;
 }
 
 }  // namespace
@@ -180,6 +190,13 @@ UnZipFileItem::UnZipFileItem(std::shared_ptr<ResInfo> info, bool canSkip, std::s
       itemPath(std::move(modulePath)) {}
 
 void UnZipFileItem::Begin() {
+  const std::string folder = WithoutSlash(itemPath);
+  // Another queue, perhaps one that was stopped since, unpacks this pack: wait for it, and share its outcome.
+  if (const auto running = Unpacking().find(folder); running != Unpacking().end()) {
+    Log::Info("Waiting for the unpack into {}", folder);
+    running->second.push_back(std::static_pointer_cast<UnZipFileItem>(shared_from_this()));
+    return;
+  }
   const bool isUpdate = resInfo->UpdateLevel;
   const bool wasUnpacked = resInfo->IsUnZiped;
   if (!isUpdate && wasUnpacked) return Complete();
@@ -191,11 +208,16 @@ void UnZipFileItem::Begin() {
     Fail("未找到关卡数据包，点击后重新下载");
     return SaveConfig();
   }
+  Log::Info("Unzip {} into {}", zipFilePath, folder);
+  Unpacking()[folder];
   const auto result = std::make_shared<Result>();
   Jobs::Run([this, item = shared_from_this(), result, isUpdate,
              wasUnpacked] { *result = Unpack(isUpdate, wasUnpacked); },
-            [item = std::static_pointer_cast<UnZipFileItem>(shared_from_this()), result] {
+            [item = std::static_pointer_cast<UnZipFileItem>(shared_from_this()), folder, result] {
+              std::vector<std::shared_ptr<UnZipFileItem>> waiting;
+              if (auto node = Unpacking().extract(folder)) waiting = std::move(node.mapped());
               item->Finish(*result);
+              for (const auto& joined : waiting) joined->Finish(*result);
             });
 }
 

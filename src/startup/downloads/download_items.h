@@ -89,7 +89,8 @@ class DownloadFileItem : public IDownloadFileItem {
 };
 
 // Unpacks a verified zip into the module's folder on a worker, and then deletes the zip. A new version
-// replaces the module's folder only once it is whole. It cannot be stopped.
+// replaces the module's folder only once it is whole. It cannot be stopped, and an item that finds an unpack
+// into the same folder under way waits for that one and reports its outcome.
 class UnZipFileItem : public IDownloadFileItem {
  public:
   UnZipFileItem(std::shared_ptr<ResInfo> info, bool canSkip, std::string zipPath, std::string modulePath);
