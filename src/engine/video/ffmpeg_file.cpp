@@ -22,7 +22,9 @@ extern "C" {
 namespace starpath {
 namespace {
 
-// A decoder of its own for each file; more threads would only compete with the game's.
+// A decoder of its own for each file; more threads would only compete with the game's. They share the
+// picture being decoded (slices) rather than each holding pictures of its own, which a film of 1664x768
+// pays for in megabytes.
 constexpr int kDecoderThreads = 2;
 
 std::string Describe(int error) {
@@ -80,6 +82,7 @@ Codec OpenCodec(const AVStream& stream) {
   Codec codec(avcodec_alloc_context3(decoder));
   Check(avcodec_parameters_to_context(codec.get(), stream.codecpar), "cannot set up its decoder");
   codec->thread_count = kDecoderThreads;
+  codec->thread_type = FF_THREAD_SLICE;
   codec->pkt_timebase = stream.time_base;
   Check(avcodec_open2(codec.get(), decoder, nullptr), "cannot open its decoder");
   return codec;
