@@ -33,75 +33,21 @@
 #include "support/number_rewards.h"
 #include "support/road.h"
 #include "support/scratch_card.h"
+#include "support/ways_in.h"
 
 namespace starpath::bench {
 namespace {
 
 constexpr int kRestMinute = 30;
 
-// ---- The ways into the scenes, as a child goes, with a shortcut only where the child's way is a whole
-// module.
-
-void Recognise(Stage& stage, Player& player, int level) {
-  road::ToTheMap(stage, player);
-  if (level == 1) {
-    road::OpenModule(stage, player, level, LevelType::Recognize);
-  } else {
-    road::ShowLevel(stage, player, level);
-    road::TapEntry(stage, player, LevelType::Recognize);
-  }
-  stage.WaitUntil([] { return Scenes::ActiveName() == "RecognizeScene_1"; }, 60);
-  stage.Wait(1);
-}
-
-void Practise(Stage& stage, Player& player, int level, int game) {
-  road::ToTheMap(stage, player);
-  if (level == 1) {
-    road::OpenModule(stage, player, level, LevelType::Game);
-  } else {
-    road::ShowLevel(stage, player, level);
-    road::TapEntry(stage, player, LevelType::Game);
-  }
-  stage.WaitUntil([] { return Scenes::ActiveName() == "GameScene_1"; }, 60);
-  if (game != 1) {
-    player.Tap(fmt::format("GameButton_{}", game));
-    player.WaitForScene(fmt::format("GameScene_{}", game));
-  }
-  stage.Wait(1);
-}
-
-void FromTheEntry(Stage& stage, Player& player, LevelType module, const std::string& scene) {
-  road::TapEntry(stage, player, module);
-  stage.WaitUntil([&] { return Scenes::ActiveName() == scene; }, 60);
-}
-
-void Draw(Stage& stage, Player& player, int level) {
-  road::ToTheMap(stage, player);
-  road::ShowLevel(stage, player, level);
-  road::TapEntry(stage, player, LevelType::Draw);
-  stage.WaitUntil([] { return Scenes::ActiveName() == "DrawScene_1"; }, 60);
-}
-
-void DigitCourse(Stage& stage, Player& player, int digit) {
-  road::ToTheMap(stage, player);
-  road::ShowLevel(stage, player, 2 * digit);
-  player.WaitForScene("Write_Learn");
-}
-
-void DigitGame(Stage& stage, Player& player, int digit) {
-  DigitCourse(stage, player, digit);
-  stage.Wait(6.5f);
-  player.Tap(fmt::format("ani_num_{}", digit));
-  player.WaitForScene(fmt::format("Write_{}", digit));
-}
-
-// As the game of the digit leaves for it.
-void DigitReward(Stage& stage, Player& player, const char* reward) {
-  DigitGame(stage, player, 1);
-  Write_Loading::curGameName = reward;
-  Scenes::Load("Write_Loading");
-  player.WaitForScene(reward);
-}
+// The ways into the scenes.
+using ways::DigitCourse;
+using ways::DigitGame;
+using ways::DigitReward;
+using ways::Draw;
+using ways::FromTheEntry;
+using ways::Practise;
+using ways::Recognise;
 
 void OpenTheTest(Stage& stage, Player& player, int item) {
   road::ToTheMap(stage, player);
