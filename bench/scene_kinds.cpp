@@ -30,6 +30,7 @@
 #include "support/colouring_parts.h"
 #include "support/digit_play.h"
 #include "support/letter_writer.h"
+#include "support/modules.h"
 #include "support/number_rewards.h"
 #include "support/road.h"
 #include "support/scratch_card.h"
@@ -160,27 +161,7 @@ void Song(Stage& stage, Player& player) {
 }
 
 void RecogniseTheLetter(Stage& stage, Player& player) {
-  stage.WaitUntil([] { return SceneObject::Find("hand")->IsActive(); }, 20);
-  for (int card = 0; card < 2; ++card) {
-    const Vec2 middle = player.Locate(Named("pager"));
-    player.Drag(middle + Vec2(180, 0), middle - Vec2(220, 0), 0.25f);
-    player.Wait(0.5f);
-  }
-  std::string right;
-  stage.WaitUntil(
-      [&] {
-        bool allUp = true;
-        for (const std::string badge : {"option1", "option2", "option3"}) {
-          allUp = allUp && player.CanTouch(badge) && Named(badge)->LocalScale().x > 0.99f;
-          if (Named<Image>(badge + "/letter").sprite->Path().find("capa_") != std::string::npos)
-            right = badge;
-        }
-        return allUp;
-      },
-      30);
-  player.Wait(3);
-  player.Tap(right);
-  player.WaitForScene("RecognizeScene_2");
+  modules::ChooseTheLetter(stage, player, 'a');
 }
 
 void WriteTheLetter(Stage& stage, Player& player) {

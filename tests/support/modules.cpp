@@ -85,6 +85,12 @@ void WordLesson(Stage& stage, Player& player) {
 
 void Recognise(Stage& stage, Player& player, char letter) {
   player.WaitForScene("RecognizeScene_1");
+  ChooseTheLetter(stage, player, letter);
+  WriteLetters(player, stage, {static_cast<char>(std::toupper(letter)), letter});
+  WaitForTheReward(stage);
+}
+
+void ChooseTheLetter(Stage& stage, Player& player, char letter) {
   stage.WaitUntil([] { return SceneObject::Find("hand")->IsActive(); }, 20);
   for (int card = 0; card < 2; ++card) {
     const Vec2 middle = player.Locate(Named("pager"));
@@ -107,8 +113,6 @@ void Recognise(Stage& stage, Player& player, char letter) {
   player.Wait(3);
   player.Tap(right);
   player.WaitForScene("RecognizeScene_2");
-  WriteLetters(player, stage, {static_cast<char>(std::toupper(letter)), letter});
-  WaitForTheReward(stage);
 }
 
 void Song(Stage& stage, Player& player) {

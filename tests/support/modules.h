@@ -33,6 +33,8 @@ void WordLesson(Stage& stage, Player& player);
 // A letter's recognising: the cards paged through, its capital picked from three, and the capital and small
 // letter written. Ends as the reward comes.
 void Recognise(Stage& stage, Player& player, char letter);
+// In recognising, the cards paged through and the capital picked from three. Ends as the writing begins.
+void ChooseTheLetter(Stage& stage, Player& player, char letter);
 // A letter's song, heard out to the reward.
 void Song(Stage& stage, Player& player);
 // A letter's practise: the capital and small letter written, the capitals dragged into their small letters'
