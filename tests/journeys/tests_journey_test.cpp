@@ -13,6 +13,7 @@
 #include "support/local_server.h"
 #include "support/player.h"
 #include "support/road.h"
+#include "support/ways_in.h"
 
 namespace starpath {
 namespace {
@@ -30,18 +31,7 @@ class TestsJourney : public ::testing::Test {
     stage.Wait(1);
   }
 
-  void OpenTest(int item) {
-    const std::string name = fmt::format("ExamItem{}", item);
-    // The list goes on to the right; it is pushed along a screen at a time.
-    for (int drag = 0; drag < 12 && !player.CanTouch(name); ++drag) {
-      const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
-      player.Drag(middle + Vec2(300, 0), middle - Vec2(300, 0), 0.4f);
-      stage.Wait(1.5f);
-    }
-    player.Tap(name);
-    player.WaitForScene("TestingScene");
-    stage.Wait(1);
-  }
+  void OpenTest(int item) { ways::FromTheListOfTests(stage, player, item); }
 
   // A page of the test that is shown, or of its review; the questions stay behind the review.
   ObjectRef Page(int number, bool review = false) const {

@@ -63,15 +63,7 @@ void Tests(Stage& stage, Player& player) {
 
 void Test(Stage& stage, Player& player, int item) {
   Tests(stage, player);
-  const std::string name = fmt::format("ExamItem{}", item);
-  for (int drag = 0; drag < 12 && !player.CanTouch(name); ++drag) {
-    const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
-    player.Drag(middle + Vec2(300, 0), middle - Vec2(300, 0), 0.4f);
-    stage.Wait(1.5f);
-  }
-  player.Tap(name);
-  player.WaitForScene("TestingScene");
-  stage.Wait(1);
+  ways::FromTheListOfTests(stage, player, item);
 }
 
 void Gate(Stage& stage, Player& player) {

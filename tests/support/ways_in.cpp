@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/app/write_loading.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "support/road.h"
 
@@ -68,6 +69,18 @@ void DigitReward(Stage& stage, Player& player, const char* reward) {
   Write_Loading::curGameName = reward;
   Scenes::Load("Write_Loading");
   player.WaitForScene(reward);
+}
+
+void FromTheListOfTests(Stage& stage, Player& player, int item) {
+  const std::string name = fmt::format("ExamItem{}", item);
+  for (int drag = 0; drag < 12 && !player.CanTouch(name); ++drag) {
+    const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
+    player.Drag(middle + Vec2(300, 0), middle - Vec2(300, 0), 0.4f);
+    stage.Wait(1.5f);
+  }
+  player.Tap(name);
+  player.WaitForScene("TestingScene");
+  stage.Wait(1);
 }
 
 }  // namespace starpath::ways

@@ -26,5 +26,9 @@ void DigitGame(Stage& stage, Player& player, int digit);
 // Into a reward scene of the number course, as the game of the digit 1 leaves for it.
 void DigitReward(Stage& stage, Player& player, const char* reward);
 
+// From the list of tests, the item numbered from 1 into its test; the list goes on to the right and is
+// pushed along a screen at a time until the item can be touched.
+void FromTheListOfTests(Stage& stage, Player& player, int item);
+
 }  // namespace ways
 }  // namespace starpath
