@@ -1,4 +1,6 @@
 #include "engine/assets/zip.h"
+#include "engine/base/files.h"
+#include "engine/base/temp_folder.h"
 #include "engine/jobs/jobs.h"
 #include "engine/render/picture.h"
 #include "engine/settings/credential_store.h"
@@ -10,6 +12,20 @@ namespace {
 
 using SettingsTest = PlayTest;
 using AssetsTest = PlayTest;
+
+// Read whole whatever their size, and so are files whose size is not known beforehand.
+TEST(Files, AreReadWholeWhateverTheirSize) {
+  const TempFolder folder;
+  for (const size_t size :
+       {size_t{0}, size_t{1}, size_t{256} << 10, (size_t{256} << 10) + 1, size_t{3} << 20}) {
+    Bytes content(size, '\0');
+    for (size_t i = 0; i < size; ++i) content[i] = static_cast<char>(i * 7 + i / 251);
+    WriteFile(folder / "file", content);
+    EXPECT_EQ(ReadFile(folder / "file"), content) << size << " bytes";
+  }
+  EXPECT_TRUE(ReadFile("/proc/self/status").starts_with("Name:"));
+  EXPECT_THROW(ReadFile(folder / "absent"), FileError);
+}
 
 TEST_F(SettingsTest, AreSavedAfterTheStepAndComeBackWithTheirTypes) {
   StoredSettings::SetInt("stars", 3);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,9 +81,24 @@ void ReadFileInBlocks(const fs::path& path, const std::function<void(std::string
   }
 }
 
+// Into room of the file's size, read straight into it: a picture is often megabytes.
 Bytes ReadFile(const fs::path& path) {
-  Bytes content;
-  ReadFileInBlocks(path, [&](std::string_view block) { content += block; });
+  const Descriptor file(path, O_RDONLY);
+  struct stat facts {};
+  if (fstat(file.Get(), &facts) != 0) throw FileError("read", path, errno);
+  // A byte more than the file, so that the read that finds its end needs no more room; one that has grown
+  // since is read to its end all the same.
+  Bytes content(static_cast<size_t>(std::max<off_t>(facts.st_size, 0)) + 1, '\0');
+  size_t filled = 0;
+  for (;;) {
+    if (filled == content.size()) content.resize(content.size() + kBlockSize);
+    const ssize_t count = read(file.Get(), content.data() + filled, content.size() - filled);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw FileError("read", path, errno);
+    if (count == 0) break;
+    filled += static_cast<size_t>(count);
+  }
+  content.resize(filled);
   return content;
 }
 
