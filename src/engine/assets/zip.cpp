@@ -88,23 +88,56 @@ void ZipReader::ReadInBlocks(uint64_t index, const std::function<void(std::strin
   }
 }
 
-void WriteZip(const fs::path& file, const std::vector<ZipEntry>& entries) {
+// In memory, and only then to a file: a zip that libzip writes to a file of its own making has, on rare
+// occasions, failed to open as "Read-only" while many were being written at once.
+Bytes Zipped(const std::vector<ZipEntry>& entries) {
   constexpr zip_uint16_t kFirstOfJanuary1980 = 1 << 5 | 1;
-  auto archive = Open(file, ZIP_CREATE | ZIP_TRUNCATE);
-  const auto check = [&](bool succeeded) {
-    if (!succeeded)
-      throw std::runtime_error("Cannot write " + file.string() + ": " + zip_strerror(archive.get()));
+  // What libzip makes of no entries at all is no archive; an empty one is its end record alone.
+  if (entries.empty()) return Bytes("PK\x05\x06", 4) + Bytes(18, '\0');
+  const auto fail = [](std::string_view doing, const zip_error_t* error) {
+    throw std::runtime_error(
+        fmt::format("Cannot {} a zip: {}", doing, zip_error_strerror(const_cast<zip_error_t*>(error))));
   };
-  for (const auto& [name, content, compress] : entries) {
-    zip_source_t* source = zip_source_buffer(archive.get(), content.data(), content.size(), 0);
-    const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) zip_source_free(source);
-    check(index >= 0);
-    zip_set_file_compression(archive.get(), index, compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
-    zip_file_set_dostime(archive.get(), index, 0, kFirstOfJanuary1980, 0);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* made = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (!made) fail("make", &error);
+  const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> bytes(made, zip_source_free);
+  zip* archive = zip_open_from_source(bytes.get(), ZIP_TRUNCATE, &error);
+  if (!archive) fail("make", &error);
+  zip_source_keep(bytes.get());  // Closing the archive lets go of it; its bytes are read after.
+  try {
+    const auto check = [&](bool succeeded) {
+      if (!succeeded) fail("write", zip_get_error(archive));
+    };
+    for (const auto& [name, content, compress] : entries) {
+      zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+      const zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+      if (index < 0) zip_source_free(source);
+      check(index >= 0);
+      zip_set_file_compression(archive, index, compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+      zip_file_set_dostime(archive, index, 0, kFirstOfJanuary1980, 0);
+    }
+    check(zip_close(archive) == 0);
+  } catch (...) {
+    zip_discard(archive);
+    throw;
   }
-  check(zip_close(archive.get()) == 0);
-  static_cast<void>(archive.release());  // Closing has freed it.
+
+  zip_stat_t facts;
+  zip_stat_init(&facts);
+  if (zip_source_stat(bytes.get(), &facts) != 0 || zip_source_open(bytes.get()) != 0) {
+    fail("read", zip_source_error(bytes.get()));
+  }
+  Bytes zipped(facts.size, '\0');
+  const zip_int64_t read = zip_source_read(bytes.get(), zipped.data(), zipped.size());
+  zip_source_close(bytes.get());
+  if (read != static_cast<zip_int64_t>(zipped.size())) fail("read", zip_source_error(bytes.get()));
+  return zipped;
+}
+
+void WriteZip(const fs::path& file, const std::vector<ZipEntry>& entries) {
+  WriteFile(file, Zipped(entries));
 }
 
 }  // namespace starpath

@@ -38,6 +38,7 @@ struct ZipEntry {
 };
 
 // The same entries always give the same bytes.
+Bytes Zipped(const std::vector<ZipEntry>& entries);
 void WriteZip(const fs::path& file, const std::vector<ZipEntry>& entries);
 
 }  // namespace starpath

@@ -7,7 +7,6 @@
 
 #include "bake/makers.h"
 #include "engine/base/crypto.h"
-#include "engine/base/temp_folder.h"
 #include "engine/script/script_domain.h"
 #include "engine/script/signature.h"
 
@@ -42,11 +41,7 @@ class Archive {
     return entries;
   }
 
-  Bytes Zipped() && {
-    const TempFolder folder;
-    WriteZip(folder / "bundle", std::move(*this).Entries());
-    return ReadFile(folder / "bundle");
-  }
+  Bytes Zipped() && { return starpath::Zipped(std::move(*this).Entries()); }
 
  private:
   std::map<std::string, Bytes> contents_;
