@@ -9,8 +9,10 @@
 #include <map>
 
 #include "core/rest/rest_service.h"
+#include "engine/assets/assets.h"
 #include "engine/base/folders.h"
 #include "engine/base/process.h"
+#include "engine/http/http.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -60,6 +62,13 @@ std::vector<std::string> RunAlone(const std::string& test, const std::string& al
 
 // ---- A kind of scene, alone.
 
+// What the app does beside the frames, which the tests leave out: pictures are decoded on workers as they
+// load, and the network library is loaded on a worker ahead of the first request.
+void LikeTheApp() {
+  Assets::PrepareAhead(true);
+  Http::Prepare();
+}
+
 void MeasureAlone(const std::string& name) {
   const auto& kinds = SceneKinds();
   const auto kind = std::ranges::find(kinds, name, &SceneKind::name);
@@ -67,6 +76,7 @@ void MeasureAlone(const std::string& name) {
   LocalServer server;
   Stage stage;
   Player player{stage};
+  LikeTheApp();
   PrepareForARest();
   kind->reach(stage, player);
   const Meter meter(stage);
@@ -270,6 +280,7 @@ void VisitAlone() {
   LocalServer server;
   Stage stage;
   Player player{stage};
+  LikeTheApp();
   road::ToTheMap(stage, player);
   const Drawing drawing(stage);
   for (int visit = 1; visit <= 50; ++visit) {

@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/jobs/jobs.h"
 #include "engine/paint/render_texture.h"
 #include "engine/render/camera.h"
@@ -169,6 +170,31 @@ TEST_F(RenderTest, BigPicturesLongUnseenGiveWayAndComeBackWhenWanted) {
   Named("bigGreen")->SetActive(false);
   Named("bigRed")->SetActive(true);
   EXPECT_EQ(SeenAt(), kRed);
+}
+
+// Pictures are decoded on workers as they load, but only a few screens full wait decoded: a scene of many
+// pictures decodes the rest as they come near. What waits no longer frees room for the next.
+TEST_F(RenderTest, PicturesDecodedAsTheyLoadAreFewScreensFullAtMost) {
+  constexpr int kPictures = 12;  // Of 4 MiB each, twice what may wait.
+  for (int i = 0; i < kPictures; ++i) stage.AddPicture(fmt::format("wide{}", i), Bitmap(1024, 1024, kGreen));
+  Assets::PrepareAhead(true);
+  std::vector<PicturePtr> loaded;
+  const auto load = [&](int i) { loaded.push_back(Assets::Load<Picture>(fmt::format("wide{}", i))); };
+  const auto ready = [&] {
+    Jobs::WaitUntilIdle();
+    return std::ranges::count_if(loaded,
+                                 [](const PicturePtr& picture) { return picture->IsReadyToUpload(); });
+  };
+  for (int i = 0; i < kPictures - 2; ++i) load(i);
+  EXPECT_EQ(ready(), 6);
+
+  std::erase_if(loaded, [](const PicturePtr& picture) { return picture->IsReadyToUpload(); });
+  load(kPictures - 2);
+  load(kPictures - 1);
+  EXPECT_EQ(ready(), 2);
+  // Those that were not decoded ahead are decoded when they are wanted.
+  for (const PicturePtr& picture : loaded) EXPECT_EQ(picture->Texels().At(7, 7), kGreen);
+  Assets::PrepareAhead(false);
 }
 
 // Only an edited area goes to the graphics card again; what several such edits between two frames changed

@@ -52,6 +52,9 @@ Engine::Engine(const fs::path& dataFolder) {
   // when let go, rather than leaving holes in the heap that the process keeps holding.
   constexpr int kLargeBlock = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // And the threads share one heap. The renderer's and the decoders' dozens of threads would each keep a
+  // heap of their own, with what they let go still held in it: some 15 MiB in a film.
+  mallopt(M_ARENA_MAX, 1);
 #endif
   Folders::SetData(dataFolder);
   StoredSettings::Open();

@@ -9,6 +9,16 @@
 
 namespace starpath {
 
+namespace {
+
+// What a picture decoded at its loading holds waits in memory until it goes to the graphics card. A scene
+// of many pictures, such as the long map, would hold them all at once: past this much waiting, pictures
+// are decoded when they come near the screen instead.
+constexpr size_t kMostWaitingBytes = size_t{24} << 20;
+std::atomic<size_t> waitingBytes = 0;
+
+}  // namespace
+
 // Done by a worker ahead of time, or else by whoever needs the result first.
 struct Picture::Decoding {
   Bytes encoded;
@@ -16,6 +26,19 @@ struct Picture::Decoding {
   Bitmap result;
   std::atomic<bool> done = false;
   bool handedOut = false;  // To a worker.
+  size_t waiting = 0;      // Of the bytes counted as waiting, those of this result.
+
+  ~Decoding() { waitingBytes -= waiting; }
+
+  // At the picture's loading, while the pictures that wait come to little enough.
+  void FinishAhead(size_t bytes) {
+    size_t held = waitingBytes;
+    do {
+      if (held + bytes > kMostWaitingBytes) return;
+    } while (!waitingBytes.compare_exchange_weak(held, held + bytes));
+    waiting = bytes;
+    Finish();
+  }
 
   void Finish() {
     std::call_once(once, [this] {
@@ -51,8 +74,9 @@ Picture::Picture(const AssetFile& file) : file_(file), decoding_(std::make_share
     layout_ = FromValue<PictureLayout>(Value::FromJson(file.source->Read(side)));
     if (layout_.density <= 0 || layout_.border.size() != 4) throw ValueError("its layout is impossible");
   }
-  Assets::Prepare([wanted = std::weak_ptr(decoding_)] {
-    if (const auto decoding = wanted.lock()) decoding->Finish();
+  const size_t bytes = static_cast<size_t>(measured.width) * measured.height * sizeof(Texel);
+  Assets::Prepare([wanted = std::weak_ptr(decoding_), bytes] {
+    if (const auto decoding = wanted.lock()) decoding->FinishAhead(bytes);
   });
 }
 

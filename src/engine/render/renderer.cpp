@@ -18,9 +18,9 @@ namespace {
 using Purpose = Painter::Batch::Purpose;
 
 // Pictures that have not been drawn or been near the screen for half a second give way, oldest first, once
-// the graphics card holds more than this: some three screens full. A long map keeps only what is around it,
+// the graphics card holds more than this: some five screens full. A long map keeps only what is around it,
 // and what comes back into view is decoded again on a worker, ahead of being seen.
-constexpr size_t kKeptBytes = size_t{16} << 20;
+constexpr size_t kKeptBytes = size_t{24} << 20;
 constexpr int kFramesBeforeLettingGo = 30;
 
 constexpr const char* kVertexShader = R"(#version 300 es
