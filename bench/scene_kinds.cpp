@@ -233,17 +233,7 @@ void StepDrawing(Stage& stage, Player& player) {
   stage.WaitUntil([&] { return control.isStartAudioStop; }, 30);
   for (int piece = 0; piece < 20 && control.Status() != DrawStatus::Complete; ++piece) {
     player.Tap(fmt::format("ColorCircle{}", (piece + 2) % 5));
-    const int step = control.CurrentStep();
-    std::map<float, std::pair<float, float>> rows;
-    for (const Vec2& point : control.TotalCheckPoint()) {
-      auto [found, fresh] = rows.try_emplace(point.y, point.x, point.x);
-      found->second = {std::min(found->second.first, point.x), std::max(found->second.second, point.x)};
-    }
-    const float half = control.BrushSize() / 2;
-    for (const auto& [y, ends] : rows) {
-      if (control.CurrentStep() != step) break;
-      player.Drag({ends.first - 8, y + half}, {ends.second + 2 * half + 8, y + half}, 0.4f);
-    }
+    modules::Scribble(player);
   }
   stage.Wait(2);
 }

@@ -191,7 +191,8 @@ Scene1Control& StepControl() {
   return Named<Scene1Control>("Main Camera");
 }
 
-// Along each row of the outline's checkpoints, a little beyond its ends, until the piece is painted.
+}  // namespace
+
 void Scribble(Player& player) {
   Scene1Control& control = StepControl();
   const int step = control.CurrentStep();
@@ -206,6 +207,8 @@ void Scribble(Player& player) {
     player.Drag({ends.first - 8, y + half}, {ends.second + 2 * half + 8, y + half}, 0.4f);
   }
 }
+
+namespace {
 
 void PaintStepByStep(Stage& stage, Player& player, int steps) {
   stage.WaitUntil([] { return StepControl().isStartAudioStop; }, 30);

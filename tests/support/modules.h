@@ -30,6 +30,10 @@ void LetterLesson(Stage& stage, Player& player);
 // A word's lesson: its animal, then its spelling.
 void WordLesson(Stage& stage, Player& player);
 
+// In step drawing: along each row of the outline's checkpoints, a little beyond its ends, until the piece is
+// painted.
+void Scribble(Player& player);
+
 // A letter's recognising: the cards paged through, its capital picked from three, and the capital and small
 // letter written. Ends as the reward comes.
 void Recognise(Stage& stage, Player& player, char letter);
